@@ -328,7 +328,7 @@ Node* Instantiate(World& world, const Template& t, Node* parent, const Json& wit
         throw;
     }
     for (Node* n : built) n->SetParent(parent, false);
-    world.Destroy(holder);
+    world.DiscardEmpty(holder);
     return built.empty() ? nullptr : built.front();
 }
 

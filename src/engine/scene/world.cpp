@@ -58,6 +58,12 @@ void World::KeepAcrossLoads(Node* root) {
     if (root && !root->parent) kept.push_back(root);
 }
 
+void World::DiscardEmpty(Node* node) {
+    if (!node || !node->children.empty() || !node->components.empty()) return;
+    std::unique_ptr<Node> owned;
+    node->Detach(node->parent ? node->parent->children : roots, owned);
+}
+
 void World::QueueComponentRemoval(Component& c) { removeQueue.push_back(&c); }
 
 void World::DeliverDestroy(Node& node) {
@@ -216,9 +222,9 @@ int World::BeginFrame() {
     routineWorld = this;
     ++time.frame;
     time.deltaTime = static_cast<float>(Time::kFrame * time.timeScale);
-    time.gameTime += time.deltaTime;
+    time.gameTime += Time::kFrame * time.timeScale;
     time.realTime += Time::kFrame;
-    time.physicsBacklog += time.deltaTime;
+    time.physicsBacklog += Time::kFrame * time.timeScale;
     int due = 0;
     while (time.physicsBacklog + 1e-9 >= Time::kPhysicsStep * (due + 1) && due < 4) ++due;
     return due;

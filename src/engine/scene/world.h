@@ -57,6 +57,8 @@ public:
     /// Keeps a root node (and its subtree) across scene loads.
     void KeepAcrossLoads(Node* root);
     size_t NodeCount() const { return nodeCount; }
+    /// Frees an empty node with no components at once (the template loader's scaffolding).
+    void DiscardEmpty(Node* node);
     /// Destroys every node, kept ones included, delivering OnDeactivate and OnDestroy (shutdown, tests).
     void DestroyAll();
 
