@@ -1,0 +1,22 @@
+#include "app/game.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/template.h"
+
+namespace quorvane {
+
+Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
+    RegisterComponentTypes();
+    engine::Clock::Reset(options.seed
+                             ? options.seed
+                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+                         options.now);
+    runtime = std::make_unique<engine::Runtime>(world, input);
+    world.LoadSceneNow(firstScene);
+}
+
+Game::~Game() { runtime.reset(); }
+
+engine::FrameTiming Game::Frame(bool draw) { return runtime->Frame(draw); }
+
+}  // namespace quorvane

@@ -1,0 +1,98 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <regex>
+
+#include "app/version.h"
+
+namespace quorvane {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quorvane";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quorvane";
+    return "quorvane-data";
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseIsoDate(const std::string& text) {
+    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2}))?)?Z?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) return std::nullopt;
+    std::tm tm{};
+    tm.tm_year = std::stoi(m[1]) - 1900;
+    tm.tm_mon = std::stoi(m[2]) - 1;
+    tm.tm_mday = std::stoi(m[3]);
+    tm.tm_hour = m[4].matched ? std::stoi(m[4]) : 0;
+    tm.tm_min = m[5].matched ? std::stoi(m[5]) : 0;
+    tm.tm_sec = m[6].matched ? std::stoi(m[6]) : 0;
+    if (tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 60)
+        return std::nullopt;
+    const time_t t = timegm(&tm);
+    if (t == static_cast<time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(t);
+}
+
+ParseOutcome ParseOptions(int argc, char** argv, bool driver, GameOptions& out) {
+    CLI::App app{driver ? "Quorvane, scripted: runs the real game without a window from a script of commands"
+                        : "Quorvane: an endless runner"};
+    app.set_version_flag("--version", std::string("quorvane ") + Version());
+    std::string window, location, now;
+    out.dataDir = DefaultDataDir();
+    app.add_option("--data-dir", out.dataDir, "Folder for the saved game and downloads")->capture_default_str();
+    app.add_option("--server", out.server, "Game server address (default: the local stand-in)");
+    app.add_option("--geocoder", out.geocoder, "Reverse-geocoding service address");
+    app.add_option("--location", location, "Device location as LAT,LON");
+    app.add_option("--window", window, "Window size as WxH (default 480x800)");
+    if (driver) {
+        app.add_option("--seed", out.seed, "Seed of the random numbers");
+        app.add_option("--now", now, "Start date, e.g. 2026-01-05T12:00:00");
+        app.add_option("script", out.script, "Script file (default: standard input)");
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return ParseOutcome::Exit0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("quorvane %s\n", Version());
+        return ParseOutcome::Exit0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "quorvane: %s (see --help)\n", e.what());
+        return ParseOutcome::Exit2;
+    }
+    auto fail = [](const std::string& what) {
+        std::fprintf(stderr, "quorvane: %s (see --help)\n", what.c_str());
+        return ParseOutcome::Exit2;
+    };
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 120 ||
+            h < 120 || w > 8192 || h > 8192)
+            return fail("--window takes a size such as 480x800");
+        out.windowWidth = w;
+        out.windowHeight = h;
+    }
+    if (!location.empty()) {
+        double lat = 0, lon = 0;
+        char rest = 0;
+        if (std::sscanf(location.c_str(), "%lf,%lf%c", &lat, &lon, &rest) != 2 || lat < -90 || lat > 90 || lon < -180 ||
+            lon > 180)
+            return fail("--location takes LAT,LON such as 48.85,2.35");
+        out.location = std::make_pair(lat, lon);
+    }
+    if (!now.empty()) {
+        out.now = ParseIsoDate(now);
+        if (!out.now) return fail("--now takes a date such as 2026-01-05T12:00:00");
+    }
+    for (const std::string* url : {&out.server, &out.geocoder})
+        if (!url->empty() && url->rfind("http://", 0) != 0 && url->rfind("https://", 0) != 0)
+            return fail("--server and --geocoder take an http or https address");
+    if (out.server.empty()) out.server = kDefaultServer;
+    out.headless = driver;
+    return ParseOutcome::Run;
+}
+
+}  // namespace quorvane

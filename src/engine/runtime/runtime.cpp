@@ -1,0 +1,54 @@
+#include "engine/runtime/runtime.h"
+
+#include <chrono>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+namespace {
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+Runtime::~Runtime() {
+    // Components unregister from their systems as they go, so the scene goes before the systems.
+    world.DestroyAll();
+    while (!systems.empty()) systems.pop_back();
+}
+
+FrameTiming Runtime::Frame(bool draw) {
+    FrameTiming timing;
+    const auto start = std::chrono::steady_clock::now();
+    Clock::Advance(Time::kFrame);
+
+    const int steps = world.BeginFrame();
+    const float step = static_cast<float>(Time::kPhysicsStep);
+    for (int i = 0; i < steps; ++i) {
+        world.BeginPhysicsStep();
+        world.RunPhysicsStep();
+        for (auto& s : systems) s->PhysicsStep(world, step);
+        world.EndPhysicsStep();
+    }
+    world.RunStarts();
+    world.RunFrame();
+    world.RunTimersAndRoutines();
+    const float dt = world.GetTime().deltaTime;
+    for (auto& s : systems) s->Animate(world, dt, static_cast<float>(Time::kFrame));
+    world.RunFrameEnd();
+    for (auto& s : systems) s->LateFrame(world);
+    world.FinishFrame();
+    input.EndFrame();
+    timing.logicMs = MillisecondsSince(start);
+
+    if (draw) {
+        const auto drawStart = std::chrono::steady_clock::now();
+        for (auto& s : systems) s->Draw(world);
+        timing.drawMs = MillisecondsSince(drawStart);
+        timing.drawn = true;
+    }
+    return timing;
+}
+
+}  // namespace engine

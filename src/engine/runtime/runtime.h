@@ -1,0 +1,47 @@
+#pragma once
+/// Runs frames: the world's stages and the systems, in the fixed frame order of the scene layer, and measures
+/// how long the logic and the drawing took. Owns its systems; the world and input belong to the caller and
+/// must outlive the runtime.
+#include <memory>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/runtime/system.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+struct FrameTiming {
+    double logicMs = 0;  ///< Input to deferred destruction: everything but drawing.
+    double drawMs = 0;   ///< 0 on frames that were not drawn.
+    bool drawn = false;
+};
+
+class Runtime {
+public:
+    Runtime(World& world, Input& input) : world(world), input(input) {}
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Adds a system; systems run in the order they were added at each stage.
+    template <class S>
+    S* Add(std::unique_ptr<S> system) {
+        S* raw = system.get();
+        systems.push_back(std::move(system));
+        return raw;
+    }
+
+    /// One frame of 1/60 s of game time. With `draw` the systems draw after the frame.
+    FrameTiming Frame(bool draw);
+
+    World& GetWorld() const { return world; }
+    Input& GetInput() const { return input; }
+
+private:
+    World& world;
+    Input& input;
+    std::vector<std::unique_ptr<System>> systems;
+};
+
+}  // namespace engine
