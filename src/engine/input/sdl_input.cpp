@@ -9,23 +9,40 @@ namespace engine {
 namespace {
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_w: return Key::W;
-        case SDLK_a: return Key::A;
-        case SDLK_s: return Key::S;
-        case SDLK_d: return Key::D;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_RETURN: return Key::Enter;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_F1: return Key::F1;
-        case SDLK_F2: return Key::F2;
-        case SDLK_F3: return Key::F3;
-        default: return std::nullopt;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_F1:
+            return Key::F1;
+        case SDLK_F2:
+            return Key::F2;
+        case SDLK_F3:
+            return Key::F3;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -35,7 +52,9 @@ WindowEvents PumpSdlEvents(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: input.RequestQuit(); break;
+            case SDL_QUIT:
+                input.RequestQuit();
+                break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (auto k = KeyOf(e.key.keysym.sym)) input.PressKey(*k);
@@ -57,14 +76,24 @@ WindowEvents PumpSdlEvents(Input& input) {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: changes.resized = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED: changes.minimised = true; break;
-                    case SDL_WINDOWEVENT_RESTORED: changes.restored = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: changes.focusLost = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        changes.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        changes.minimised = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        changes.restored = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        changes.focusLost = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return changes;

@@ -99,10 +99,14 @@ void ValueCodec<Binding>::Read(const Json& j, Binding& v, LoadContext& ctx) {
     v.handler = j["handler"].get<std::string>();
     if (j.contains("arg")) {
         const Json& a = j["arg"];
-        if (a.is_number_integer()) v.arg = a.get<int>();
-        else if (a.is_number()) v.arg = a.get<float>();
-        else if (a.is_string()) v.arg = a.get<std::string>();
-        else ThrowFieldError(ctx, "a handler's arg is a number or a text");
+        if (a.is_number_integer())
+            v.arg = a.get<int>();
+        else if (a.is_number())
+            v.arg = a.get<float>();
+        else if (a.is_string())
+            v.arg = a.get<std::string>();
+        else
+            ThrowFieldError(ctx, "a handler's arg is a number or a text");
     }
     const std::string path = j.value("target", std::string("."));
     detail::DeferLink(ctx, path, [&v, &ctx, path](Node* node) {
@@ -160,8 +164,7 @@ const HandlerInfo* Description::FindHandler(std::string_view name) const {
     return nullptr;
 }
 
-void ReadDescribed(void* object, const Description& description, const Json& j, LoadContext& ctx,
-                   const char* skipKey) {
+void ReadDescribed(void* object, const Description& description, const Json& j, LoadContext& ctx, const char* skipKey) {
     if (!j.is_object()) ctx.Fail("expected an object of fields");
     const std::string savedField = ctx.field;
     for (auto& [key, value] : j.items()) {

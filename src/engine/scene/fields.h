@@ -52,7 +52,9 @@ template <class V, class Enable = void>
 struct ValueCodec;
 
 template <class V>
-concept Codable = requires(const Json& j, V& v, LoadContext& ctx) { ValueCodec<V>::Read(j, v, ctx); };
+concept Codable = requires(const Json& j, V& v, LoadContext& ctx) {
+    ValueCodec<V>::Read(j, v, ctx);
+};
 
 void ThrowFieldError(LoadContext& ctx, const std::string& what);
 
@@ -292,19 +294,16 @@ public:
         out.handlers.push_back({name, [method](void* o, const HandlerArg&) { (static_cast<T*>(o)->*method)(); }});
     }
     void Handler(const char* name, void (T::*method)(int)) {
-        out.handlers.push_back({name, [method](void* o, const HandlerArg& a) {
-                                    (static_cast<T*>(o)->*method)(HandlerArgInt(a));
-                                }});
+        out.handlers.push_back(
+            {name, [method](void* o, const HandlerArg& a) { (static_cast<T*>(o)->*method)(HandlerArgInt(a)); }});
     }
     void Handler(const char* name, void (T::*method)(float)) {
-        out.handlers.push_back({name, [method](void* o, const HandlerArg& a) {
-                                    (static_cast<T*>(o)->*method)(HandlerArgFloat(a));
-                                }});
+        out.handlers.push_back(
+            {name, [method](void* o, const HandlerArg& a) { (static_cast<T*>(o)->*method)(HandlerArgFloat(a)); }});
     }
     void Handler(const char* name, void (T::*method)(const std::string&)) {
-        out.handlers.push_back({name, [method](void* o, const HandlerArg& a) {
-                                    (static_cast<T*>(o)->*method)(HandlerArgString(a));
-                                }});
+        out.handlers.push_back(
+            {name, [method](void* o, const HandlerArg& a) { (static_cast<T*>(o)->*method)(HandlerArgString(a)); }});
     }
 
 private:
@@ -313,7 +312,9 @@ private:
 
 /// Types with `static void Describe(Fields<T>&)`.
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::Describe(f); };
+concept Describable = requires(Fields<T>& f) {
+    T::Describe(f);
+};
 
 /// The description of a record or component type, built once.
 template <class T>

@@ -156,8 +156,8 @@ uint64_t Node::TransformVersion() const { return transformVersion; }
 
 const Mat4& Node::WorldMatrix() const {
     if (worldDirty) {
-        Mat4 local = glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) *
-                     glm::scale(Mat4(1), localScale);
+        Mat4 local =
+            glm::translate(Mat4(1), localPosition) * glm::mat4_cast(localRotation) * glm::scale(Mat4(1), localScale);
         worldMatrix = parent ? parent->WorldMatrix() * local : local;
         worldDirty = false;
     }

@@ -18,7 +18,7 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, Condition, Child };
     Kind kind = Kind::NextFrame;
-    double until = 0;               ///< Absolute time on the relevant clock.
+    double until = 0;  ///< Absolute time on the relevant clock.
     std::function<bool()> condition;
 };
 
@@ -27,7 +27,7 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::coroutine_handle<promise_type> parent;  ///< A routine that awaits this one.
-        std::coroutine_handle<promise_type> child;  ///< The routine this one awaits.
+        std::coroutine_handle<promise_type> child;   ///< The routine this one awaits.
         bool done = false;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -35,8 +35,8 @@ std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Overrides()
     return overrides;
 }
 
-const char* const kBuiltInKeys[] = {"name",  "active", "tag",  "layer",   "position", "rotation", "scale",
-                                    "keep",  "components", "children", "use", "with", "repeat", "mirror"};
+const char* const kBuiltInKeys[] = {"name", "active",     "tag",      "layer", "position", "rotation", "scale",
+                                    "keep", "components", "children", "use",   "with",     "repeat",   "mirror"};
 
 bool IsBuiltInKey(std::string_view key) {
     for (const char* k : kBuiltInKeys)
@@ -53,9 +53,12 @@ std::shared_ptr<Template> Parse(std::string path, std::string_view text) {
         if (key != "params" && key != "node" && key != "nodes")
             throw LoadError(t->path + ": unknown top-level key '" + key + "'");
     t->params = j.value("params", Json::object());
-    if (j.contains("node")) t->node = j["node"];
-    else if (j.contains("nodes")) t->node = j["nodes"];
-    else throw LoadError(t->path + ": a template needs \"node\" or \"nodes\"");
+    if (j.contains("node"))
+        t->node = j["node"];
+    else if (j.contains("nodes"))
+        t->node = j["nodes"];
+    else
+        throw LoadError(t->path + ": a template needs \"node\" or \"nodes\"");
     return t;
 }
 
@@ -233,9 +236,9 @@ Node* BuildNode(const Json& desc, Node* parent, LoadContext& ctx, const Json& pa
         for (auto& child : desc["children"]) {
             const Json sub = child;
             const int count = sub.contains("repeat") ? sub["repeat"].value("count", 1) : 1;
-            const Vec3 step =
-                sub.contains("repeat") ? ReadVec3(sub["repeat"].value("step", Json()), ctx, "repeat.step", Vec3(0))
-                                       : Vec3(0);
+            const Vec3 step = sub.contains("repeat")
+                                  ? ReadVec3(sub["repeat"].value("step", Json()), ctx, "repeat.step", Vec3(0))
+                                  : Vec3(0);
             for (int i = 0; i < count; ++i) {
                 Node* built = sub.contains("use") ? BuildUse(sub, node, ctx, params)
                                                   : (sub.value("mirror", std::string()) == "x"
@@ -289,8 +292,10 @@ std::shared_ptr<const Template> Template::FromText(std::string path, std::string
 void Template::ClearCache() { Cache().clear(); }
 
 void Template::Override(std::string path, std::shared_ptr<const Template> t) {
-    if (t) Overrides()[std::move(path)] = std::move(t);
-    else Overrides().erase(path);
+    if (t)
+        Overrides()[std::move(path)] = std::move(t);
+    else
+        Overrides().erase(path);
 }
 
 Node* Instantiate(World& world, const Template& t, Node* parent, const Json& with) {

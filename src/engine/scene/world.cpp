@@ -273,8 +273,8 @@ void World::RunFrameEnd() {
 // --- timers ------------------------------------------------------------------------------------------------------
 
 void World::AddTimer(Component& owner, std::string name, double first, double period, std::function<void()> fn) {
-    timers.push_back(Timer{&owner, owner.Life(), std::move(name), time.gameTime + std::max(0.0, first),
-                           period, timerOrder++, std::move(fn)});
+    timers.push_back(Timer{&owner, owner.Life(), std::move(name), time.gameTime + std::max(0.0, first), period,
+                           timerOrder++, std::move(fn)});
 }
 
 void World::CancelTimers(const Component& owner, std::string_view name, bool all) {
@@ -327,11 +327,21 @@ void World::ResumeRoutine(RoutineEntry& entry) {
     const RoutineWait& wait = h.promise().wait;
     bool ready = false;
     switch (wait.kind) {
-        case RoutineWait::Kind::NextFrame: ready = true; break;
-        case RoutineWait::Kind::GameSeconds: ready = time.gameTime + 1e-9 >= wait.until; break;
-        case RoutineWait::Kind::RealSeconds: ready = time.realTime + 1e-9 >= wait.until; break;
-        case RoutineWait::Kind::Condition: ready = !wait.condition || wait.condition(); break;
-        case RoutineWait::Kind::Child: ready = false; break;
+        case RoutineWait::Kind::NextFrame:
+            ready = true;
+            break;
+        case RoutineWait::Kind::GameSeconds:
+            ready = time.gameTime + 1e-9 >= wait.until;
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            ready = time.realTime + 1e-9 >= wait.until;
+            break;
+        case RoutineWait::Kind::Condition:
+            ready = !wait.condition || wait.condition();
+            break;
+        case RoutineWait::Kind::Child:
+            ready = false;
+            break;
     }
     if (!ready) return;
     entry.running = true;
@@ -354,8 +364,10 @@ void World::RunTimersAndRoutines() {
         for (int repeat = 0; repeat < 8; ++repeat) {
             Timer& t = timers[i];
             if (t.cancelled || !t.ownerLife->target || t.due > time.gameTime + 1e-9) break;
-            if (t.period < 0) t.cancelled = true;
-            else t.due += std::max(t.period, 1e-4);
+            if (t.period < 0)
+                t.cancelled = true;
+            else
+                t.due += std::max(t.period, 1e-4);
             auto fn = t.fn;  // the list may grow while it runs
             fn();
             if (timers[i].period < 0) break;

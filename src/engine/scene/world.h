@@ -29,10 +29,10 @@ struct Time {
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr double kPhysicsStep = 0.02;
 
-    uint64_t frame = 0;          ///< Frames run so far.
-    double gameTime = 0;         ///< Scaled seconds.
-    double realTime = 0;         ///< Unscaled seconds (frames × 1/60).
-    float deltaTime = 0;         ///< This frame's scaled length (0 at time scale 0).
+    uint64_t frame = 0;   ///< Frames run so far.
+    double gameTime = 0;  ///< Scaled seconds.
+    double realTime = 0;  ///< Unscaled seconds (frames × 1/60).
+    float deltaTime = 0;  ///< This frame's scaled length (0 at time scale 0).
     float timeScale = 1;
     uint64_t physicsSteps = 0;   ///< Physics steps run so far.
     double physicsBacklog = 0;   ///< Scaled time not yet consumed by physics steps.

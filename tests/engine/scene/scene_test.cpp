@@ -22,7 +22,9 @@ protected:
         world.DestroyAll();
         Recorder::journal = nullptr;
     }
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
     size_t IndexOf(const std::string& entry) const {
         return static_cast<size_t>(std::find(journal.begin(), journal.end(), entry) - journal.begin());
     }
@@ -38,8 +40,9 @@ TEST(SceneAxes, EulerAnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
     EXPECT_NEAR(p.x, 1, 1e-5);
     EXPECT_NEAR(p.y, 0, 1e-5);
     EXPECT_NEAR(p.z, 0, 1e-5);
-    const struct { Vec3 in, out; } cases[] = {
-        {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 370, 0}, {0, 10, 0}}};
+    const struct {
+        Vec3 in, out;
+    } cases[] = {{{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 370, 0}, {0, 10, 0}}};
     for (const auto& c : cases) {
         const Vec3 e = QuatToEuler(EulerToQuat(c.in));
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(e[i], c.out[i], 1e-3) << i;
@@ -50,7 +53,10 @@ TEST(SceneAxes, EulerAnglesTurnAboutZThenXThenYAndReadBackInZeroTo360) {
 }
 
 TEST(SceneAxes, RoundingSendsHalvesToTheEvenNeighbour) {
-    const struct { float in; int out; } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
+    const struct {
+        float in;
+        int out;
+    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
     for (const auto& [in, out] : cases) EXPECT_EQ(RoundHalfEven(in), out) << in;
 }
 
@@ -74,7 +80,8 @@ TEST_F(SceneTest, FrameStagesRunInOrder) {
 }
 
 TEST_F(SceneTest, LoadedTemplateCreatesEverythingBeforeAnythingStarts) {
-    auto t = Template::FromText("test/life", R"({"node": {"name": "A", "components": [{"type": "Recorder", "label": "a"}],
+    auto t =
+        Template::FromText("test/life", R"({"node": {"name": "A", "components": [{"type": "Recorder", "label": "a"}],
         "children": [{"name": "B", "components": [{"type": "Recorder", "label": "b"}]},
                      {"name": "C", "active": false, "components": [{"type": "Recorder", "label": "c"}]}]}})");
     Node* a = Instantiate(world, *t, nullptr);
@@ -229,8 +236,10 @@ TEST_F(SceneTest, NamedTimersStackCancelByNameFireWhileInactiveAndDieWithTheirNo
 
 Routine CountSeconds(int& ticks, bool real) {
     for (;;) {
-        if (real) co_await RealSeconds(0.5);
-        else co_await Seconds(0.5);
+        if (real)
+            co_await RealSeconds(0.5);
+        else
+            co_await Seconds(0.5);
         ++ticks;
     }
 }
@@ -328,7 +337,10 @@ TEST_F(SceneTest, TemplatesTakeParametersRepeatAndMirror) {
 }
 
 TEST_F(SceneTest, BrokenTemplatesNameTheFileAndTheNode) {
-    const struct { const char* text; const char* mentions; } cases[] = {
+    const struct {
+        const char* text;
+        const char* mentions;
+    } cases[] = {
         {R"({"node": {"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}})", "A/B"},
         {R"({"node": {"name": "A", "components": [{"type": "Recorder", "colour": 1}]}})", "colour"},
         {R"({"node": {"name": "A", "components": [{"type": "Recorder", "other": "Missing"}]}})", "Missing"},

@@ -1,0 +1,285 @@
+#include "driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace drive {
+
+namespace {
+constexpr float kReferenceWidth = 480;
+constexpr float kReferenceHeight = 800;
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t i = std::min(values.size() - 1, static_cast<size_t>(p * (values.size() - 1) + 0.5));
+    return values[i];
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void HashNode(const engine::Node& node, uint64_t& h) {
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (char ch : node.name) mix(static_cast<unsigned char>(ch));
+    mix(node.ActiveSelf() ? 1 : 2);
+    const engine::Vec3 p = node.LocalPosition();
+    for (int i = 0; i < 3; ++i) mix(static_cast<uint64_t>(static_cast<int64_t>(std::llround(p[i] * 1000))));
+    for (auto& child : node.Children()) HashNode(*child, h);
+}
+}  // namespace
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return end && *end == 0 && !text.empty() && seconds >= 0 && std::isfinite(seconds);
+}
+
+Driver::Driver(quorvane::Game& game, uint64_t seed) : game(game), monkeyRandom(seed ^ 0x6d6f6e6b6579ull) {}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        const auto t = game.Frame(drawEveryFrame);
+        logicMs.push_back(t.logicMs);
+        if (t.drawn) drawMs.push_back(t.drawMs);
+    }
+}
+
+engine::Vec2 Driver::ReferenceToPixels(engine::Vec2 reference) const {
+    // The interface fits the reference width to the window (side bars beyond 3:4) and centres it vertically.
+    const auto& o = game.Options();
+    const float w = static_cast<float>(o.windowWidth), h = static_cast<float>(o.windowHeight);
+    const float scale = std::min(w / kReferenceWidth, h / (kReferenceWidth * 4 / 3));
+    const float left = (w - kReferenceWidth * scale) / 2;
+    const float top = (h - kReferenceHeight * scale) / 2;
+    return engine::Vec2(left + reference.x * scale, top + reference.y * scale);
+}
+
+bool Driver::Run(const Command& c, std::string& error) {
+    if (c.name == "wait") return Wait(c, error);
+    if (c.name == "key") return KeyPress(c, error);
+    if (c.name == "swipe") return Swipe(c, error);
+    if (c.name == "tap") return Tap(c, error);
+    if (c.name == "drag") return Drag(c, error);
+    if (c.name == "until") return Until(c, error);
+    if (c.name == "stats") return Stats();
+    if (c.name == "monkey") return Monkey(c, error);
+    if (c.name == "draw") {
+        if (c.args[0] != "on" && c.args[0] != "off") {
+            error = "draw takes on or off";
+            return false;
+        }
+        drawEveryFrame = c.args[0] == "on";
+        return true;
+    }
+    if (c.name == "get") {
+        std::string value;
+        if (!ReadField(c.args[0], value, error)) return false;
+        std::printf("%s\n", value.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    if (c.name == "expect") {
+        std::string value;
+        if (!ReadField(c.args[0], value, error)) return false;
+        if (value != c.args[1]) {
+            error = fmt::format("{} is {}, not {}", c.args[0], value, c.args[1]);
+            return false;
+        }
+        return true;
+    }
+    error = "'" + c.name + "' needs a part of the game that this build does not have yet";
+    return false;
+}
+
+bool Driver::ReadField(const std::string& name, std::string& value, std::string& error) {
+    if (name == "scene") {
+        value = game.World().SceneName();
+        return true;
+    }
+    error = "no field '" + name + "'";
+    return false;
+}
+
+bool Driver::Wait(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (!ParseSeconds(c.args[0], seconds)) {
+        error = "wait takes a number of seconds";
+        return false;
+    }
+    Frames(static_cast<int>(std::lround(seconds * 60)));
+    return true;
+}
+
+bool Driver::KeyPress(const Command& c, std::string& error) {
+    static const std::pair<const char*, engine::Key> keys[] = {
+        {"up", engine::Key::Up},        {"down", engine::Key::Down}, {"left", engine::Key::Left},
+        {"right", engine::Key::Right},  {"w", engine::Key::W},       {"a", engine::Key::A},
+        {"s", engine::Key::S},          {"d", engine::Key::D},       {"space", engine::Key::Space},
+        {"escape", engine::Key::Escape}};
+    for (const auto& [name, key] : keys) {
+        if (c.args[0] != name) continue;
+        game.Input().PressKey(key);
+        Frames(1);
+        game.Input().ReleaseKey(key);
+        Frames(1);
+        return true;
+    }
+    error = "unknown key '" + c.args[0] + "'";
+    return false;
+}
+
+void Driver::DragPixels(engine::Vec2 from, engine::Vec2 to, int frames) {
+    auto& input = game.Input();
+    input.Pointer({engine::PointerEvent::Kind::Down, from});
+    Frames(1);
+    for (int i = 1; i <= frames; ++i) {
+        input.Pointer({engine::PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / frames)});
+        Frames(1);
+    }
+    input.Pointer({engine::PointerEvent::Kind::Up, to});
+    Frames(1);
+}
+
+bool Driver::Swipe(const Command& c, std::string& error) {
+    const engine::Vec2 centre(240, 460);
+    const float reach = 140;
+    engine::Vec2 direction;
+    if (c.args[0] == "up")
+        direction = {0, -1};
+    else if (c.args[0] == "down")
+        direction = {0, 1};
+    else if (c.args[0] == "left")
+        direction = {-1, 0};
+    else if (c.args[0] == "right")
+        direction = {1, 0};
+    else {
+        error = "swipe takes up, down, left or right";
+        return false;
+    }
+    DragPixels(ReferenceToPixels(centre), ReferenceToPixels(centre + direction * reach), 3);
+    return true;
+}
+
+bool Driver::Tap(const Command& c, std::string& error) {
+    if (c.args.size() == 2) {
+        char* end1 = nullptr;
+        char* end2 = nullptr;
+        const float x = std::strtof(c.args[0].c_str(), &end1);
+        const float y = std::strtof(c.args[1].c_str(), &end2);
+        if (*end1 || *end2) {
+            error = "tap takes a name or X Y in reference units";
+            return false;
+        }
+        const engine::Vec2 p = ReferenceToPixels({x, y});
+        game.Input().Pointer({engine::PointerEvent::Kind::Down, p});
+        Frames(1);
+        game.Input().Pointer({engine::PointerEvent::Kind::Up, p});
+        Frames(1);
+        return true;
+    }
+    error = "tapping by name needs the interface, which this build does not have yet";
+    return false;
+}
+
+bool Driver::Drag(const Command& c, std::string& error) {
+    float v[4];
+    for (int i = 0; i < 4; ++i) {
+        char* end = nullptr;
+        v[i] = std::strtof(c.args[i].c_str(), &end);
+        if (*end) {
+            error = "drag takes X1 Y1 X2 Y2 in reference units";
+            return false;
+        }
+    }
+    DragPixels(ReferenceToPixels({v[0], v[1]}), ReferenceToPixels({v[2], v[3]}), 8);
+    return true;
+}
+
+bool Driver::Until(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (!ParseSeconds(c.args[2], seconds)) {
+        error = "until takes FIELD VALUE SECONDS";
+        return false;
+    }
+    const int limit = static_cast<int>(std::lround(seconds * 60));
+    std::string value;
+    for (int frame = 0; frame <= limit; ++frame) {
+        if (!ReadField(c.args[0], value, error)) return false;
+        if (value == c.args[1]) return true;
+        Frames(1);
+    }
+    error = fmt::format("{} is still {} after {} s, not {}", c.args[0], value, c.args[2], c.args[1]);
+    return false;
+}
+
+uint64_t Driver::StateHash() const {
+    uint64_t h = 1469598103934665603ull;
+    for (auto& root : game.World().Roots()) HashNode(*root, h);
+    return h;
+}
+
+bool Driver::Stats() {
+    std::printf(
+        "{\"frames\": %zu, \"logic_ms_p50\": %.4f, \"logic_ms_p99\": %.4f, \"draw_ms_p50\": %.3f, "
+        "\"draw_ms_p99\": %.3f, \"draws_max\": %d, \"triangles_max\": %d, \"nodes\": %zu, \"rss_mb\": %.1f, "
+        "\"state_hash\": \"%016llx\"}\n",
+        logicMs.size(), Percentile(logicMs, 0.5), Percentile(logicMs, 0.99), Percentile(drawMs, 0.5),
+        Percentile(drawMs, 0.99), 0, 0, game.World().NodeCount(), ResidentMegabytes(),
+        static_cast<unsigned long long>(StateHash()));
+    std::fflush(stdout);
+    logicMs.clear();
+    drawMs.clear();
+    return true;
+}
+
+bool Driver::Monkey(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (!ParseSeconds(c.args[0], seconds)) {
+        error = "monkey takes a number of seconds";
+        return false;
+    }
+    const int total = static_cast<int>(std::lround(seconds * 60));
+    int ran = 0;
+    auto roll = [this](int n) { return static_cast<int>(monkeyRandom() % static_cast<uint64_t>(n)); };
+    static const engine::Key keys[] = {engine::Key::Up,    engine::Key::Down,  engine::Key::Left,
+                                       engine::Key::Right, engine::Key::Space, engine::Key::Escape};
+    while (ran < total) {
+        const int pick = roll(10);
+        const engine::Vec2 p(static_cast<float>(roll(480)), static_cast<float>(roll(800)));
+        if (pick < 5) {
+            game.Input().Pointer({engine::PointerEvent::Kind::Down, ReferenceToPixels(p)});
+            Frames(1);
+            game.Input().Pointer({engine::PointerEvent::Kind::Up, ReferenceToPixels(p)});
+            Frames(1);
+        } else if (pick < 7) {
+            const engine::Vec2 q(static_cast<float>(roll(480)), static_cast<float>(roll(800)));
+            DragPixels(ReferenceToPixels(p), ReferenceToPixels(q), 4);
+            ran += 4;
+        } else {
+            const engine::Key k = keys[roll(6)];
+            game.Input().PressKey(k);
+            Frames(1);
+            game.Input().ReleaseKey(k);
+            Frames(1);
+        }
+        ran += 2;
+        const int pause = 5 + roll(40);
+        Frames(pause);
+        ran += pause;
+    }
+    return true;
+}
+
+}  // namespace drive

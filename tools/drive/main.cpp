@@ -1,0 +1,58 @@
+// quorvane-drive: the real game without a window, run from a script of commands (a file or standard input).
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "driver.h"
+#include "engine/scene/template.h"
+#include "script.h"
+
+int main(int argc, char** argv) {
+    quorvane::GameOptions options;
+    switch (quorvane::ParseOptions(argc, argv, true, options)) {
+        case quorvane::ParseOutcome::Exit0:
+            return 0;
+        case quorvane::ParseOutcome::Exit2:
+            return 2;
+        case quorvane::ParseOutcome::Run:
+            break;
+    }
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            std::fprintf(stderr, "quorvane-drive: can't read %s\n", options.script.c_str());
+            return 2;
+        }
+    }
+    std::istream& in = options.script.empty() ? std::cin : file;
+    try {
+        quorvane::Game game(options);
+        drive::Driver driver(game, options.seed);
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            std::string error;
+            auto command = drive::ParseLine(line, number, error);
+            if (!command) {
+                if (error.empty()) continue;
+                std::fprintf(stderr, "line %d: %s: %s\n", number, line.c_str(), error.c_str());
+                return 1;
+            }
+            if (!driver.Run(*command, error)) {
+                std::fprintf(stderr, "line %d: %s: %s\n", number, line.c_str(), error.c_str());
+                return 1;
+            }
+        }
+    } catch (const engine::LoadError& e) {
+        std::fprintf(stderr, "quorvane-drive: broken asset: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvane-drive: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
