@@ -1,6 +1,7 @@
 #include "engine/animation/curve.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -15,7 +16,8 @@ float SmoothSlope(const float* times, const float* values, int count, int stride
     if (count < 2) return 0;
     auto chord = [&](int i) {  // from key i to key i + 1
         const float dt = times[i + 1] - times[i];
-        return dt > 0 ? (values[(i + 1) * stride] - values[i * stride]) / dt : 0.0f;
+        const auto at = [&](int key) { return values[static_cast<ptrdiff_t>(key) * stride]; };
+        return dt > 0 ? (at(i + 1) - at(i)) / dt : 0.0f;
     };
     if (index == 0) return chord(0);
     if (index == count - 1) return chord(count - 2);
