@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "engine/animation/animation_components.h"
 #include "engine/scene/registry.h"
 
 namespace quorvane {
@@ -7,7 +8,8 @@ void RegisterComponentTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    [[maybe_unused]] auto& registry = engine::Registry::Instance();
+    auto& registry = engine::Registry::Instance();
+    engine::RegisterAnimationComponents(registry);
 }
 
 }  // namespace quorvane

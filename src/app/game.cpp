@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/clock.h"
 #include "engine/scene/template.h"
 
@@ -12,6 +13,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
                          options.now);
     runtime = std::make_unique<engine::Runtime>(world, input);
+    runtime->Add(std::make_unique<engine::AnimationSystem>(world));
     world.LoadSceneNow(firstScene);
 }
 
