@@ -16,6 +16,21 @@ int AlphabetIndex(char c) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
+/// Moves each alphabet character of `text` forward (+1) or back (-1) round the alphabet by the key's shift at its
+/// position; other characters are dropped.
+std::string ShiftText(std::string_view text, std::string_view key, int direction) {
+    const auto shifts = SaveLoadData::ViTriPhanTuKhoa(text, key);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t p = 0; p < text.size(); ++p) {
+        const int at = AlphabetIndex(text[p]);
+        if (at < 0) continue;
+        const int moved = (at + direction * shifts[p] + kAlphabetSize) % kAlphabetSize;
+        out.push_back(SaveLoadData::banKyTu[static_cast<size_t>(moved)]);
+    }
+    return out;
+}
+
 std::shared_ptr<StoreBackend>& AttachedStore() {
     static std::shared_ptr<StoreBackend> store = std::make_shared<MemoryStore>();
     return store;
@@ -46,29 +61,11 @@ std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::stri
 }
 
 std::string SaveLoadData::MaHoaVigenere(std::string_view banro, std::string_view khoa) {
-    const auto shifts = ViTriPhanTuKhoa(banro, khoa);
-    std::string out;
-    out.reserve(banro.size());
-    for (size_t p = 0; p < banro.size(); ++p) {
-        const int at = AlphabetIndex(banro[p]);
-        if (at < 0) continue;
-        out.push_back(banKyTu[(at + shifts[p]) % kAlphabetSize]);
-    }
-    return out;
+    return ShiftText(banro, khoa, +1);
 }
 
 std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_view khoa) {
-    const auto shifts = ViTriPhanTuKhoa(banma, khoa);
-    std::string out;
-    out.reserve(banma.size());
-    for (size_t p = 0; p < banma.size(); ++p) {
-        const int at = AlphabetIndex(banma[p]);
-        if (at < 0) continue;
-        int j = at - shifts[p];
-        if (j < 0) j += kAlphabetSize;
-        out.push_back(banKyTu[j]);
-    }
-    return out;
+    return ShiftText(banma, khoa, -1);
 }
 
 std::string SaveLoadData::DefaultCipherKey() {
