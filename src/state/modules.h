@@ -1,0 +1,153 @@
+#pragma once
+/// `Modules`: the game's one global store. Every part of the game reads and writes its fields directly by name
+/// (`Modules::totalCoin`). It is a set of static fields, grouped by concern in the headers included below, plus
+/// the shared rules and the saved game's loader and writers declared here.
+///
+/// Lifecycle: the fields take their defaults when the program starts; `LoadDataSave` overwrites the saved ones
+/// once per start; scene components publish their references when they start; `ResetGame` restores the per-run
+/// fields at every return to the menu. It owns its lists and none of the scene objects it refers to. Main
+/// thread only.
+#include <string>
+#include <string_view>
+
+#include "engine/core/clock.h"
+#include "state/game_types.h"
+#include "state/modules_audio.h"
+#include "state/modules_currency.h"
+#include "state/modules_daily.h"
+#include "state/modules_environment.h"
+#include "state/modules_items.h"
+#include "state/modules_online.h"
+#include "state/modules_powerups.h"
+#include "state/modules_routing.h"
+#include "state/modules_run.h"
+#include "state/modules_scene_refs.h"
+#include "state/modules_settings.h"
+#include "state/modules_speed.h"
+#include "state/modules_track.h"
+
+namespace quorvane {
+
+/// The chaser's distance step, read and written like an int. While the hero rides a boat the chaser can neither
+/// come close nor catch him, so writes below 2 are ignored then.
+struct ChaserDistance {
+    operator int() const;
+    ChaserDistance& operator=(int value);
+    ChaserDistance& operator+=(int step) { return *this = int(*this) + step; }
+    ChaserDistance& operator-=(int step) { return *this = int(*this) - step; }
+};
+
+struct Modules : ModulesSettings,
+                 ModulesCurrency,
+                 ModulesItems,
+                 ModulesPowerUps,
+                 ModulesRun,
+                 ModulesSpeed,
+                 ModulesTrack,
+                 ModulesDaily,
+                 ModulesPraise,
+                 ModulesOnline,
+                 ModulesLinks,
+                 ModulesRouting,
+                 ModulesAdverts,
+                 ModulesAudio,
+                 ModulesEnvironment,
+                 ModulesDrones,
+                 ModulesResources,
+                 ModulesSceneRefs {
+    Modules() = delete;
+
+    /// Over `distanEnemy`: 2 dropped back, 1 close behind, 0 caught.
+    static inline ChaserDistance distanceEnemy;
+
+    // --- shared rules ---------------------------------------------------------------------------------------------
+    /// Puts the per-run state back before a run started from the menu.
+    static void ResetGame();
+    /// The value of a digit string, read up to its first non-digit; saturates at the largest int. Callers check
+    /// text from outside the game (`IsDigits`) before it gets here.
+    static int IntParseFast(std::string_view value);
+    /// The duration range (lower, upper) in seconds of a power-up at its upgrade level.
+    static engine::Vec2 GetTimeItemUse(TypeItems codeItem);
+    /// Raises `speedGame` to the floor that the boosters used in this run give; never lowers it.
+    static void UpdateSpeedScoreBooster();
+    /// A duration in physics steps, rounded up.
+    static int SecondsToTimePerFrame(int seconds);
+    /// The icon of a board; the empty code stands for the board on trial, else the equipped one.
+    static SpriteRef ChangeIconHoverboard(const std::string& codeSkis);
+    /// True when the social-reward character is owned.
+    static bool CheckReceivedFB();
+    /// Points every server link at `base` (such as "http://host:port").
+    static void SetServerAddress(std::string_view base);
+
+    // --- the saved game ---------------------------------------------------------------------------------------------
+    /// Loads every saved value, once per start, before any scene reference is published.
+    static void LoadDataSave();
+
+    static void SaveScore();
+    static void SaveCoin();
+    static void SaveKey();
+    static void SaveSkis();
+    static void SaveHeadStart();
+    static void SaveScoreBooster();
+    static void SaveSpinWheel();
+    static void SaveBuyDoubleCoin();
+    static void SaveBuyStarterPack();
+    static void SaveBodyHero();
+    static void SaveSkisHero();
+    static void SaveJetpackHero();
+    static void SaveBoatHero();
+    static void SaveLevelRocket();
+    static void SaveLevelPower();
+    static void SaveLevelMagnet();
+    static void SaveLevelXPoint();
+    static void SaveLevelCable();
+    static void SaveLevelJetBall();
+    static void SaveLevelSkis();
+    static void SaveLevelDouble();
+    static void SaveListHeroUnlock();
+    static void SaveListSkisUnlock();
+    static void SaveListJetpackUnlock();
+    static void SaveListBoatUnlock();
+    static void SaveListHeroTrial();
+    static void SaveListSkisTrial();
+    static void SaveListJetpackTrial();
+    static void SaveListBoatTrial();
+    static void SaveListIDLike();
+    static void SaveBonusFacebook();
+    static void SaveCheckLanguage();
+    static void SaveRateGame();
+    static void SaveCheckInviteFB();
+    static void SaveGameGuide();
+    static void SaveDataMissions();
+    static void SaveDataChallenge();
+    static void SaveDataMissionsOld();
+    static void SaveDataChallengeOld();
+    static void SaveBonusWinFirst();
+    /// The language code and every setting, together.
+    static void SaveSettingValue();
+
+    static void SaveIndexTypeTerrain();
+    static void SaveIndexRunTerrain();
+    static void SavePointRunTerrain();
+    static void SavePointHeroTerrain();
+    static void SaveCodeRunTerrain();
+    /// Takes the track's resume position and saves it, unless no piece can be resumed from.
+    static void UpdateIndexRunTerrain();
+
+    /// Stamps the present local date and time under a prefix ("GetKey", "GetSkis").
+    static void SaveNewDateTime(const std::string& firstSave);
+    /// The date and time stamped under a prefix; a missing part is the present one, and numbers that form no
+    /// date read as now.
+    static engine::SystemTime LoadOldDateTime(const std::string& firstSave);
+};
+
+inline ChaserDistance::operator int() const { return Modules::distanEnemy; }
+
+inline ChaserDistance& ChaserDistance::operator=(int value) {
+    constexpr int kDroppedBack = 2;
+    if (Modules::useBoat && value < kDroppedBack) return *this;
+    Modules::distanEnemy = value;
+    return *this;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,55 @@
+#pragma once
+/// Forward declarations for the global state's references. The state only holds these; the modules that define
+/// them (scene, drawing, sound, interface, track) fill the references when their objects start.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Node;
+class Material;
+class Mesh;
+class SoundClip;
+class Sprite;
+}  // namespace engine
+
+namespace quorvane {
+
+class PieceBundle;
+
+using NodeRef = engine::Ref<engine::Node>;
+using NodeList = std::vector<NodeRef>;
+using SpriteRef = std::shared_ptr<const engine::Sprite>;
+using ClipRef = std::shared_ptr<const engine::SoundClip>;
+using ClipList = std::vector<ClipRef>;
+using MaterialRef = std::shared_ptr<engine::Material>;
+using StringList = std::vector<std::string>;
+
+/// A hoverboard's icon by board code.
+struct IconHoverBuy {
+    std::string code;
+    SpriteRef icon;
+};
+
+/// A country's flag by two-letter code.
+struct ListSpriteFlags {
+    std::string code;
+    SpriteRef icon;
+};
+
+/// A mission item kind: its icon on the mission panel and its pickup model.
+struct ListMissionsClass {
+    SpriteRef icon;
+    NodeRef model;
+};
+
+/// A challenge letter and its pickup model.
+struct ListChallengeClass {
+    std::string value;
+    NodeRef model;
+};
+
+}  // namespace quorvane
