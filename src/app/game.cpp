@@ -3,6 +3,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/core/clock.h"
 #include "engine/scene/template.h"
+#include "state/modules.h"
 
 namespace quorvane {
 
@@ -12,6 +13,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
                              ? options.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
                          options.now);
+    Modules::SetServerAddress(options.server);
     runtime = std::make_unique<engine::Runtime>(world, input);
     runtime->Add(std::make_unique<engine::AnimationSystem>(world));
     world.LoadSceneNow(firstScene);

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/version.h"
+#include "state/modules_online.h"
 
 namespace quorvane {
 
@@ -90,7 +91,7 @@ ParseOutcome ParseOptions(int argc, char** argv, bool driver, GameOptions& out) 
     for (const std::string* url : {&out.server, &out.geocoder})
         if (!url->empty() && url->rfind("http://", 0) != 0 && url->rfind("https://", 0) != 0)
             return fail("--server and --geocoder take an http or https address");
-    if (out.server.empty()) out.server = kDefaultServer;
+    if (out.server.empty()) out.server = kDefaultServerAddress;
     out.headless = driver;
     return ParseOutcome::Run;
 }

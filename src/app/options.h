@@ -21,9 +21,6 @@ struct GameOptions {
     std::string script;                                        ///< The driver's script file; empty: standard input.
 };
 
-/// The stand-in server's address when no --server is given.
-inline constexpr const char* kDefaultServer = "http://127.0.0.1:8765";
-
 enum class ParseOutcome { Run, Exit0, Exit2 };
 
 /// Parses the game's options (and the driver's when `driver`); prints help, version or one clear error line.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "state/modules_reflection.h"
 
 namespace drive {
 
@@ -99,6 +100,15 @@ bool Driver::Run(const Command& c, std::string& error) {
         }
         return true;
     }
+    if (c.name == "set") {
+        if (!quorvane::SetModulesField(c.args[0], c.args[1])) {
+            std::string ignored;
+            error = quorvane::GetModulesField(c.args[0], ignored) ? "'" + c.args[1] + "' is not a value of " + c.args[0]
+                                                                  : "no field '" + c.args[0] + "'";
+            return false;
+        }
+        return true;
+    }
     error = "'" + c.name + "' needs a part of the game that this build does not have yet";
     return false;
 }
@@ -108,6 +118,7 @@ bool Driver::ReadField(const std::string& name, std::string& value, std::string&
         value = game.World().SceneName();
         return true;
     }
+    if (quorvane::GetModulesField(name, value)) return true;
     error = "no field '" + name + "'";
     return false;
 }
