@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "engine/audio/synth/render.h"
@@ -20,15 +21,32 @@ std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> cache;
     return cache;
 }
+
+std::string FileOf(std::string_view name) {
+    return std::string(kFolder) + "/" + std::string(name) + std::string(kExtension);
+}
 }  // namespace
 
 std::shared_ptr<const SoundClip> SoundClip::Load(std::string_view name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::string file = std::string(kFolder) + "/" + std::string(name) + std::string(kExtension);
+    const std::string file = FileOf(name);
     auto clip = FromScore(std::string(name), ReadAssetText(file), file);
     cache.emplace(std::string(name), clip);
     return clip;
+}
+
+void SoundClip::Preload(const std::vector<std::string>& names) {
+    // Synthesis touches nothing shared; the files are read and the cache filled here, on the calling thread.
+    std::vector<std::pair<std::string, std::future<std::shared_ptr<const SoundClip>>>> jobs;
+    for (const auto& name : names) {
+        if (Cache().count(name)) continue;
+        const std::string file = FileOf(name);
+        jobs.emplace_back(name, std::async(std::launch::async, [name, file, text = ReadAssetText(file)] {
+                              return FromScore(name, text, file);
+                          }));
+    }
+    for (auto& [name, job] : jobs) Cache().emplace(name, job.get());
 }
 
 std::shared_ptr<const SoundClip> SoundClip::FromScore(std::string name, std::string_view score,

@@ -19,6 +19,9 @@ public:
     /// The clip assets/sounds/<name>.txt, synthesised on first use and cached; throws LoadError, naming the file
     /// and line, when the score is missing or wrong.
     static std::shared_ptr<const SoundClip> Load(std::string_view name);
+    /// Synthesises the named clips that aren't cached yet, side by side on worker threads, and caches them; the
+    /// game calls it once at start-up with AssetNames(). Throws the first LoadError, like Load.
+    static void Preload(const std::vector<std::string>& names);
     /// A clip from score text (tests, tools); not cached. `file` names the score in error messages.
     static std::shared_ptr<const SoundClip> FromScore(std::string name, std::string_view score,
                                                       const std::string& file);

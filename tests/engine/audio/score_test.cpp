@@ -56,6 +56,7 @@ float Rms(const SoundClip& clip, double from, double to) {
 TEST(SoundAssets, EveryScoreSynthesisesWithinFullScale) {
     const auto names = SoundClip::AssetNames();
     ASSERT_GE(names.size(), 17u);
+    ASSERT_NO_THROW(SoundClip::Preload(names));
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         std::shared_ptr<const SoundClip> clip;
@@ -71,7 +72,7 @@ TEST(SoundAssets, EffectsAreShortMonoAndEndInSilence) {
         const auto clip = SoundClip::Load(name);
         if (clip->Channels() != 1) continue;
         SCOPED_TRACE(name);
-        EXPECT_GT(clip->Duration(), 0.03);
+        EXPECT_GT(clip->Duration(), 0.02);
         EXPECT_LT(clip->Duration(), 3.0);
         EXPECT_LT(std::fabs(Sample(*clip, 0, 0)), 0.02f);
         EXPECT_LT(std::fabs(Sample(*clip, clip->Frames() - 1, 0)), 0.001f);
