@@ -95,7 +95,7 @@ TEST(SoundScores, StepsFollowTheTempoAndHoldsLengthenNotes) {
     const auto clip = SoundClip::FromScore("steps", R"(
         tempo 120
         instrument t sine attack=0.002 decay=0 sustain=1 release=0.005
-        part p
+        section p
           t | A4 - - - . . . . A4 . . . . . . . |
         song p
     )",
@@ -119,7 +119,7 @@ TEST(SoundScores, ALoopCarriesWhatRingsPastItsEndRoundToItsStart) {
         tempo 120
         loop
         instrument t sine attack=0.002 decay=0 sustain=1 release=0.5
-        part p
+        section p
           t | ............... A4 |
         song p
     )",
@@ -134,7 +134,7 @@ TEST(SoundScores, NotesChordsAndRepeatsBecomeTheRightPitches) {
     const auto score = synth::ParseScore(R"(
         instrument keys saw octave=4
         instrument drum kick
-        part p
+        section p
           keys | [Am] ------- [G/B] ------- | C4+E4 ------- F#3 --- Bb5 --- |
           drum | x............... |
         song p
@@ -162,10 +162,10 @@ TEST(SoundScores, ABadLineIsAnErrorNamingTheFileAndLine) {
         {"instrument a sine\nplay a at=zero", "bad.txt:2: at should be a number"},
         {"\n\ninstrument a violin", "bad.txt:3: unknown kind of instrument 'violin'"},
         {"instrument a sine wobble=3", "bad.txt:1: unknown instrument setting 'wobble'"},
-        {"instrument a sine\npart p\n  a | A4 . . |\nsong p", "bad.txt:3: a bar of 'a' has 3 steps"},
-        {"instrument a sine\npart p\n  a | H4 |", "bad.txt:3: 'H4' is not a step"},
-        {"instrument a sine\npart p\n  a | [Axyz] |", "bad.txt:3: unknown chord quality 'xyz'"},
-        {"instrument a sine\nsong verse", "bad.txt:2: unknown part 'verse'"},
+        {"instrument a sine\nsection p\n  a | A4 . . |\nsong p", "bad.txt:3: a bar of 'a' has 3 steps"},
+        {"instrument a sine\nsection p\n  a | H4 |", "bad.txt:3: 'H4' is not a step"},
+        {"instrument a sine\nsection p\n  a | [Axyz] |", "bad.txt:3: unknown chord quality 'xyz'"},
+        {"instrument a sine\nsong verse", "bad.txt:2: unknown section 'verse'"},
         {"hum 3", "bad.txt:1: unknown statement 'hum'"},
         {"instrument a sine", "bad.txt:0: the score plays nothing"},
     };

@@ -44,8 +44,8 @@ const ChordQuality kChords[] = {
     {"dim", {0, 3, 6}},      {"aug", {0, 4, 8}},
 };
 
-const char* const kKeywords[] = {"level",      "tempo", "steps", "swing", "loop", "reverb",
-                                 "instrument", "play",  "riff",  "part",  "song"};
+const char* const kKeywords[] = {"level",      "tempo", "steps", "swing",   "loop", "reverb",
+                                 "instrument", "play",  "riff",  "section", "song"};
 
 bool IsKeyword(std::string_view word) {
     for (const char* k : kKeywords)
@@ -66,10 +66,10 @@ struct Track {
     std::vector<Step> steps;
 };
 
-struct Part {
+struct Section {
     int line = 0;
     std::vector<Track> tracks;
-    int length = 0;  ///< Steps; set when the part is closed.
+    int length = 0;  ///< Steps; set when the section is closed.
 };
 
 class Parser {
@@ -85,7 +85,7 @@ public:
             Statement(Words(text.substr(pos, end - pos)));
             pos = end + 1;
         }
-        ClosePart();
+        CloseSection();
         Finish();
         return std::move(score);
     }
@@ -160,19 +160,19 @@ private:
     }
 
     std::vector<float> Numbers(std::string_view value, char sep, size_t count, std::string_view what) const {
-        const auto parts = Split(value, sep);
-        if (parts.size() != count) Fail(fmt::format("{} takes {} values separated by '{}'", what, count, sep));
+        const auto values = Split(value, sep);
+        if (values.size() != count) Fail(fmt::format("{} takes {} values separated by '{}'", what, count, sep));
         std::vector<float> out;
-        for (auto p : parts) out.push_back(Number(p, what));
+        for (auto p : values) out.push_back(Number(p, what));
         return out;
     }
 
     Sweep Frequencies(std::string_view value, std::string_view what) const {
-        const auto parts = Split(value, '>');
-        if (parts.size() > 2) Fail(fmt::format("{} is HZ or HZ>HZ", what));
+        const auto values = Split(value, '>');
+        if (values.size() > 2) Fail(fmt::format("{} is HZ or HZ>HZ", what));
         Sweep s;
-        s.from = Ranged(parts[0], what, 10, 20000);
-        s.to = parts.size() == 2 ? Ranged(parts[1], what, 10, 20000) : s.from;
+        s.from = Ranged(values[0], what, 10, 20000);
+        s.to = values.size() == 2 ? Ranged(values[1], what, 10, 20000) : s.from;
         return s;
     }
 
@@ -243,11 +243,11 @@ private:
             const auto n = Numbers(v, ':', 2, key);
             in.fmRatio = n[0], in.fmIndex = n[1];
         } else if (key == "echo") {
-            const auto parts = Split(v, ':');
-            if (parts.size() != 3) Fail("echo is TIME:FEEDBACK:MIX");
-            in.echoTime = Duration(parts[0], key);
-            in.echoFeedback = Ranged(parts[1], "echo feedback", 0, 0.9f);
-            in.echoMix = Ranged(parts[2], "echo mix", 0, 1);
+            const auto values = Split(v, ':');
+            if (values.size() != 3) Fail("echo is TIME:FEEDBACK:MIX");
+            in.echoTime = Duration(values[0], key);
+            in.echoFeedback = Ranged(values[1], "echo feedback", 0, 0.9f);
+            in.echoMix = Ranged(values[2], "echo mix", 0, 1);
             if (in.echoTime <= 0 || in.echoTime > 2) Fail("echo time must lie in 0..2 seconds");
         } else {
             return false;
@@ -413,43 +413,45 @@ private:
     void TrackLine(const std::vector<std::string_view>& w) {
         const int instrument = InstrumentIndex(w[0]);
         Track* track = nullptr;
-        for (auto& t : part->tracks)
+        for (auto& t : section->tracks)
             if (t.instrument == instrument) track = &t;
         if (!track) {
-            part->tracks.push_back({instrument, {}});
-            track = &part->tracks.back();
+            section->tracks.push_back({instrument, {}});
+            track = &section->tracks.back();
         }
         for (size_t i = 1; i < w.size(); ++i) AppendSteps(*track, w[i], 0);
     }
 
-    void ClosePart() {
-        if (!part) return;
+    void CloseSection() {
+        if (!section) return;
         const int saved = lineNumber;
-        lineNumber = part->line;
-        for (const auto& t : part->tracks) part->length = std::max(part->length, static_cast<int>(t.steps.size()));
-        if (part->length == 0) Fail(fmt::format("part '{}' has no steps", partName));
-        for (const auto& t : part->tracks) {
+        lineNumber = section->line;
+        for (const auto& t : section->tracks)
+            section->length = std::max(section->length, static_cast<int>(t.steps.size()));
+        if (section->length == 0) Fail(fmt::format("section '{}' has no steps", sectionName));
+        for (const auto& t : section->tracks) {
             const int n = static_cast<int>(t.steps.size());
             const auto& name = score.instruments[t.instrument].name;
             if (n % stepsPerBar != 0)
-                Fail(fmt::format("track '{}' of part '{}' doesn't end on a bar line ({} steps)", name, partName, n));
-            if (part->length % n != 0)
-                Fail(fmt::format("track '{}' of part '{}' ({} bars) doesn't repeat evenly over {} bars", name, partName,
-                                 n / stepsPerBar, part->length / stepsPerBar));
+                Fail(fmt::format("track '{}' of section '{}' doesn't end on a bar line ({} steps)", name, sectionName,
+                                 n));
+            if (section->length % n != 0)
+                Fail(fmt::format("track '{}' of section '{}' ({} bars) doesn't repeat evenly over {} bars", name,
+                                 sectionName, n / stepsPerBar, section->length / stepsPerBar));
         }
         lineNumber = saved;
-        parts[partName] = std::move(*part);
-        part.reset();
+        sections[sectionName] = std::move(*section);
+        section.reset();
     }
 
     void Song(const std::vector<std::string_view>& w) {
-        if (w.size() < 2) Fail("song PART[*N]...");
+        if (w.size() < 2) Fail("song SECTION[*N]...");
         for (size_t i = 1; i < w.size(); ++i) {
             const auto star = w[i].find('*');
             const std::string name(w[i].substr(0, star));
             const int repeats =
                 star == std::string_view::npos ? 1 : static_cast<int>(Ranged(w[i].substr(star + 1), "repeats", 1, 64));
-            if (!parts.count(name)) Fail(fmt::format("unknown part '{}'", name));
+            if (!sections.count(name)) Fail(fmt::format("unknown section '{}'", name));
             for (int r = 0; r < repeats; ++r) song.push_back(name);
         }
     }
@@ -462,7 +464,7 @@ private:
     void EmitSong() {
         int offset = 0;
         for (const auto& name : song) {
-            const Part& p = parts.at(name);
+            const Section& p = sections.at(name);
             for (const auto& track : p.tracks) {
                 const int n = static_cast<int>(track.steps.size());
                 for (int s = 0; s < p.length; ++s) {
@@ -498,8 +500,8 @@ private:
     void Statement(const std::vector<std::string_view>& w) {
         if (w.empty()) return;
         const std::string_view head = w[0];
-        if (part && !IsKeyword(head)) return TrackLine(w);
-        ClosePart();
+        if (section && !IsKeyword(head)) return TrackLine(w);
+        CloseSection();
         auto expectArgs = [&](size_t n) {
             if (w.size() != n + 1) Fail(fmt::format("{} takes {} value{}", head, n, n == 1 ? "" : "s"));
         };
@@ -508,11 +510,11 @@ private:
             score.levelDb = Ranged(w[1], head, -60, 0);
         } else if (head == "tempo") {
             expectArgs(1);
-            if (!song.empty() || !parts.empty()) Fail("tempo comes before the parts");
+            if (!song.empty() || !sections.empty()) Fail("tempo comes before the sections");
             tempo = Ranged(w[1], head, 20, 400);
         } else if (head == "steps") {
             expectArgs(1);
-            if (!parts.empty()) Fail("steps comes before the parts");
+            if (!sections.empty()) Fail("steps comes before the sections");
             stepsPerBar = static_cast<int>(Ranged(w[1], head, 1, 64));
         } else if (head == "swing") {
             expectArgs(1);
@@ -539,11 +541,11 @@ private:
         } else if (head == "riff") {
             if (w.size() < 3) Fail("riff NAME steps...");
             riffs[std::string(w[1])] = {w.begin() + 2, w.end()};
-        } else if (head == "part") {
+        } else if (head == "section") {
             expectArgs(1);
-            partName = std::string(w[1]);
-            if (parts.count(partName)) Fail(fmt::format("part '{}' is defined twice", partName));
-            part = Part{lineNumber, {}, 0};
+            sectionName = std::string(w[1]);
+            if (sections.count(sectionName)) Fail(fmt::format("section '{}' is defined twice", sectionName));
+            section = Section{lineNumber, {}, 0};
         } else if (head == "song") {
             Song(w);
         } else {
@@ -559,9 +561,9 @@ private:
     int stepsPerBar = kDefaultStepsPerBar;
     float swing = 0;
     std::map<std::string, std::vector<std::string_view>> riffs;
-    std::map<std::string, Part> parts;
-    std::optional<Part> part;
-    std::string partName;
+    std::map<std::string, Section> sections;
+    std::optional<Section> section;
+    std::string sectionName;
     std::vector<std::string> song;
 };
 

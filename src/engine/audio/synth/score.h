@@ -14,7 +14,7 @@
 ///     play ding at=0.1  notes=E6,G#6,B6 step=0.04 len=0.1      # one after another
 ///     play ding at=0    note=C4>C6 len=0.3 lowpass=800>6000      # sweeps; settings override the instrument's
 ///
-/// Music is written in bars of steps (sixteenths) on a tempo, arranged in parts that a song strings together. With
+/// Music is written in bars of steps (sixteenths) on a tempo, arranged in sections that a song strings together. With
 /// `loop` it renders in stereo and its end joins its start without a seam:
 ///
 ///     tempo 120                                   # beats a minute; a step is a quarter of a beat
@@ -26,7 +26,7 @@
 ///     instrument bass  saw lowpass=700 q=1.2 decay=0.2 sustain=0.5 gain=0.7
 ///     instrument pad   saw unison=3 detune=14 octave=4 attack=0.2 release=0.5 send=0.5 pan=-0.3
 ///     riff beat x... x... x..o x...               # a named run of steps, used as @beat
-///     part verse
+///     section verse
 ///       kick | @beat | @beat |                    # a track: an instrument, then steps
 ///       bass | A1 - . A1 . . A2 . . . G1 - . . E1 . | A1 ... |
 ///       pad  | [Am] --------------- | [F/A] --------------- |
@@ -40,16 +40,16 @@
 ///   so that chords move smoothly; a bass note after `/` sounds an octave lower. Qualities: (major) m 7 maj7 m7 6 m6
 ///   9 add9 madd9 sus2 sus4 dim aug.
 ///   `@name` the steps of a riff. `|` marks a bar line; the steps before it must fill whole bars.
-/// A part lasts as long as its longest track; shorter tracks repeat, and must fit it a whole number of times.
+/// A section lasts as long as its longest track; shorter tracks repeat, and must fit it a whole number of times.
 ///
 /// Statements:
 ///   level DB            peak of the finished sound, dB below full scale (default -3); the whole sound is scaled to it
-///   tempo BPM, steps N, swing F, loop, song PART[*N]...
+///   tempo BPM, steps N, swing F, loop, song SECTION[*N]...
 ///   reverb size= mix= damp=
 ///   instrument NAME KIND settings...   KIND: sine square saw triangle pulse noise | kick snare hat clap tom
 ///   play NAME at= len= note= notes= step= vel= settings...
 ///   riff NAME steps...
-///   part NAME, then track lines: INSTRUMENT steps...   (a second line for the same instrument continues it)
+///   section NAME, then track lines: INSTRUMENT steps...   (a second line for the same instrument continues it)
 ///
 /// Instrument settings:
 ///   attack decay sustain release   the envelope (drums: decay is the length of the hit)
