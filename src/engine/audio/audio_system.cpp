@@ -43,14 +43,14 @@ void AudioSystem::SetMasterVolume(float volume) {
 
 AudioSystem::Voice* AudioSystem::Find(const AudioSource& source) {
     for (auto& v : voices)
-        if (v.key == &source && v.owner) return &v;
+        if (v.owner.Get() == &source) return &v;
     return nullptr;
 }
 
 void AudioSystem::Start(AudioSource& source) {
     Voice* voice = Find(source);
     if (!voice) {
-        voices.push_back({&source, Ref<AudioSource>(&source), nullptr, AcquireSource()});
+        voices.push_back({Ref<AudioSource>(&source), nullptr, AcquireSource()});
         voice = &voices.back();
     }
     voice->clip = source.clip;
@@ -66,7 +66,7 @@ void AudioSystem::Start(AudioSource& source) {
 
 void AudioSystem::Stop(AudioSource& source) {
     source.playing = false;
-    auto it = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.key == &source; });
+    auto it = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.owner.Get() == &source; });
     if (it == voices.end()) return;
     if (it->source) {
         alSourceStop(it->source);

@@ -43,8 +43,7 @@ private:
     friend class AudioSource;
 
     struct Voice {
-        AudioSource* key = nullptr;  ///< For lookup only; `owner` says whether it still exists.
-        Ref<AudioSource> owner;
+        Ref<AudioSource> owner;  ///< Null once the source is gone: a new source at its address is not its owner.
         SoundRef clip;
         unsigned source = 0;  ///< The device's source, 0 when the device is silent or out of sources.
         double position = 0;  ///< Seconds into the clip.
