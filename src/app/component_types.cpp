@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/animation/animation_components.h"
+#include "engine/audio/audio_components.h"
 #include "engine/scene/registry.h"
 
 namespace quorvane {
@@ -10,6 +11,7 @@ void RegisterComponentTypes() {
     done = true;
     auto& registry = engine::Registry::Instance();
     engine::RegisterAnimationComponents(registry);
+    engine::RegisterAudioComponents(registry);
 }
 
 }  // namespace quorvane

@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/scene/template.h"
 #include "state/modules.h"
@@ -16,6 +18,10 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     Modules::SetServerAddress(options.server);
     runtime = std::make_unique<engine::Runtime>(world, input);
     runtime->Add(std::make_unique<engine::AnimationSystem>(world));
+    // The driver plays in silence: it runs faster than real time and needs no sound card.
+    runtime->Add(std::make_unique<engine::AudioSystem>(
+        world, options.headless ? engine::AudioDevice::Silent() : engine::AudioDevice::Open()));
+    engine::SoundClip::Preload(engine::SoundClip::AssetNames());
     world.LoadSceneNow(firstScene);
 }
 
