@@ -13,7 +13,7 @@ namespace engine {
 enum class PictureFormat { Png, Jpeg };
 
 struct PictureHeader {
-    PictureFormat format;
+    PictureFormat format = PictureFormat::Png;
     int64_t width = 0;
     int64_t height = 0;
 };

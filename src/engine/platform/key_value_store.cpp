@@ -208,7 +208,13 @@ private:
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file)) { Open(); }
 
-KeyValueStore::~KeyValueStore() { Flush(); }
+KeyValueStore::~KeyValueStore() {
+    try {
+        Flush();
+    } catch (const std::exception& error) {
+        Log("store: last changes lost ({})", error.what());
+    }
+}
 
 void KeyValueStore::Open() {
     std::error_code error;

@@ -24,30 +24,43 @@ constexpr Rumble RumbleFor(HapticKind kind) {
 
 }  // namespace
 
-RumbleVibration::~RumbleVibration() {
-    if (device) SDL_HapticClose(device);
-    if (subsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-}
-
-void RumbleVibration::OpenDevice() {
-    looked = true;
-    subsystem = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
-    if (!subsystem) return;
-    for (int index = 0; index < SDL_NumHaptics() && !device; ++index) {
-        SDL_Haptic* candidate = SDL_HapticOpen(index);
-        if (!candidate) continue;
-        if (SDL_HapticRumbleSupported(candidate) == SDL_TRUE && SDL_HapticRumbleInit(candidate) == 0)
-            device = candidate;
-        else
-            SDL_HapticClose(candidate);
+/// The haptic subsystem and one opened device that can rumble; both let go when it goes.
+class RumbleVibration::Device {
+public:
+    static std::unique_ptr<Device> OpenFirst() {
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+        for (int index = 0; index < SDL_NumHaptics(); ++index) {
+            SDL_Haptic* haptic = SDL_HapticOpen(index);
+            if (!haptic) continue;
+            if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0)
+                return std::make_unique<Device>(haptic);
+            SDL_HapticClose(haptic);
+        }
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+        return nullptr;
     }
-}
+
+    explicit Device(SDL_Haptic* haptic) : haptic(haptic) {}
+    ~Device() {
+        SDL_HapticClose(haptic);
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    void Play(const Rumble& rumble) { SDL_HapticRumblePlay(haptic, rumble.strength, rumble.milliseconds); }
+
+private:
+    SDL_Haptic* haptic;
+};
+
+RumbleVibration::RumbleVibration() = default;
+RumbleVibration::~RumbleVibration() = default;
 
 void RumbleVibration::Pulse(HapticKind kind) {
-    if (!looked) OpenDevice();
-    if (!device) return;
-    const Rumble rumble = RumbleFor(kind);
-    SDL_HapticRumblePlay(device, rumble.strength, rumble.milliseconds);
+    if (!looked) device = Device::OpenFirst();
+    looked = true;
+    if (device) device->Play(RumbleFor(kind));
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #pragma once
 /// Haptic pulses of three kinds. The desktop rumbles the first device that can (a game pad, a wheel) and does
 /// nothing where none is plugged in.
+#include <memory>
 #include <vector>
-
-struct _SDL_Haptic;
 
 namespace engine {
 
@@ -18,7 +17,7 @@ public:
 /// Looks for a rumbling device at its first pulse, once.
 class RumbleVibration : public Vibration {
 public:
-    RumbleVibration() = default;
+    RumbleVibration();
     ~RumbleVibration() override;
     RumbleVibration(const RumbleVibration&) = delete;
     RumbleVibration& operator=(const RumbleVibration&) = delete;
@@ -26,11 +25,10 @@ public:
     void Pulse(HapticKind kind) override;
 
 private:
-    void OpenDevice();
+    class Device;
 
-    _SDL_Haptic* device = nullptr;
+    std::unique_ptr<Device> device;
     bool looked = false;
-    bool subsystem = false;
 };
 
 class RecordingVibration : public Vibration {
