@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/state_wiring.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_clip.h"
@@ -11,6 +12,7 @@
 #include "state/platform_store.h"
 #include "state/save_load_data.h"
 #include "state/state_hooks.h"
+#include "texts/text_tables.h"
 
 namespace quorvane {
 
@@ -30,7 +32,8 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     platform = std::make_unique<engine::PlatformServices>(platformOptions);
     platform->Publish(world);
     SaveLoadData::UseStore(std::make_shared<PlatformStore>(platform->Store()));
-    stateHooks.deviceIdentifier = [this] { return platform->DeviceId().Value(); };
+    WireStateHooks(world);
+    LoadTextTables(Modules::coinBonusInvite);
 
     runtime = std::make_unique<engine::Runtime>(world, input);
     runtime->Add(std::make_unique<engine::NetSystem>(world));
@@ -46,7 +49,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
 Game::~Game() {
     runtime.reset();
     SaveLoadData::UseStore(nullptr);
-    stateHooks.deviceIdentifier = nullptr;
+    UnwireStateHooks();
 }
 
 engine::FrameTiming Game::Frame(bool draw) { return runtime->Frame(draw); }
