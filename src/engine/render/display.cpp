@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>

@@ -13,13 +13,13 @@
 ///
 /// Ownership: one per process, made before anything that holds GL objects and destroyed after all of them.
 /// Works without a screen under SDL_VIDEODRIVER=offscreen (how tests and the headless driver run).
-#include <SDL2/SDL.h>
-
 #include <glm/vec2.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "engine/render/gl.h"
+
+struct SDL_Window;
 
 namespace engine {
 
@@ -76,7 +76,7 @@ private:
     void MakeTargets(glm::ivec2 size);
 
     SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    void* context = nullptr;  ///< The SDL_GLContext.
     int samples = 4;
     float resolutionScale = 1;
     bool drawing = true;

@@ -340,9 +340,11 @@ void Renderer::Draw(World&) {
     const Environment& environment = environments.empty() ? defaults : *environments.back();
     const WorldBend* bend = bends.empty() ? nullptr : bends.back();
 
+    // Insertion sort: a handful of cameras, and equal depths keep their order without a scratch buffer.
     cameraOrder.assign(cameras.begin(), cameras.end());
-    std::stable_sort(cameraOrder.begin(), cameraOrder.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (size_t i = 1; i < cameraOrder.size(); ++i)
+        for (size_t j = i; j > 0 && cameraOrder[j - 1]->depth > cameraOrder[j]->depth; --j)
+            std::swap(cameraOrder[j - 1], cameraOrder[j]);
 
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer.Id());
     glFrontFace(GL_CW);  // see shape_geometry.h: outward faces wind so, once the left-handed view is applied
@@ -531,8 +533,11 @@ void Renderer::Gather(const CameraView& view, uint32_t layerMask) {
 
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.gpu != b.gpu ? a.gpu < b.gpu : a.part < b.part; });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // Far to near; equal distances (the shadows) keep meshes together so that they share a call.
+    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.gpu != b.gpu ? a.gpu < b.gpu : a.part < b.part;
+    });
 
     // One upload of every instance this camera draws: opaque items first, then see-through ones.
     instanceData.clear();

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSegments = 64;
+/// Long strips need many cells along their length to follow the world's bend.
+constexpr int kMaxDivisions = 256;
 constexpr float kDefaultAo = 0.35f;
 /// The darkening fades out over half the shape's height, but never higher than this above its base.
 constexpr float kAoMaxRise = 1.0f;
@@ -128,8 +130,8 @@ void BuildBoxLike(ShapeReader& r, shapes::Geometry& g, bool rounded) {
     const Vec3 size = r.Vector<3>("size", Vec3(1));
     if (size.x <= 0 || size.y <= 0 || size.z <= 0) r.Fail("'size' must be above 0 on every axis");
     const glm::ivec3 div = glm::ivec3(r.Vector<3>("divisions", Vec3(1)));
-    if (glm::any(glm::lessThan(div, glm::ivec3(1))) || glm::any(glm::greaterThan(div, glm::ivec3(kMaxSegments))))
-        r.Fail("'divisions' must be from 1 to " + std::to_string(kMaxSegments));
+    if (glm::any(glm::lessThan(div, glm::ivec3(1))) || glm::any(glm::greaterThan(div, glm::ivec3(kMaxDivisions))))
+        r.Fail("'divisions' must be from 1 to " + std::to_string(kMaxDivisions));
     std::vector<float> cuts[3];
     for (int a = 0; a < 3; ++a) cuts[a] = Cuts(size[a] * 0.5f, div[a]);
     // A cut where the base darkening ends keeps the fade near the ground on tall sides.
@@ -207,8 +209,8 @@ const std::unordered_map<std::string, KindBuilder>& Kinds() {
              const Vec2 size = r.Vector<2>("size", Vec2(1));
              if (size.x <= 0 || size.y <= 0) r.Fail("'size' must be above 0");
              const glm::ivec2 div = glm::ivec2(r.Vector<2>("divisions", Vec2(1)));
-             if (div.x < 1 || div.y < 1 || div.x > kMaxSegments || div.y > kMaxSegments)
-                 r.Fail("'divisions' must be from 1 to " + std::to_string(kMaxSegments));
+             if (div.x < 1 || div.y < 1 || div.x > kMaxDivisions || div.y > kMaxDivisions)
+                 r.Fail("'divisions' must be from 1 to " + std::to_string(kMaxDivisions));
              shapes::Plane(size, div, g);
          }},
         {"quad",
