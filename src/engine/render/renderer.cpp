@@ -437,7 +437,7 @@ void Renderer::DrawCamera(const Camera& camera, const Environment& env, const Wo
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glUseProgram(litProgram.Id());
-    DrawMeshItems(0, opaque.size());
+    for (const OpaqueGroup& group : opaqueGroups) DrawMeshItems(group.begin, group.end);
 
     if (camera.clear == CameraClear::Sky) DrawSky();
 
@@ -491,10 +491,13 @@ void Renderer::Gather(const CameraView& view, uint32_t layerMask) {
             item.part = p;
             item.gpu = &gpu;
             item.mesh = mesh;
-            item.distance = glm::dot(centre - view.position, view.forward);
+            const bool solid = mesh->parts[p].material == Material::Opaque;
+            // Opaque groups go near to far by their nearest point, so that the depth test spares the pixels
+            // hidden behind (a long track bed counts as near). See-through ones go far to near by centre.
+            item.distance = glm::dot(centre - view.position, view.forward) - (solid ? radius : 0);
             WriteRows(m, item.rows);
             item.tint = r->tint;
-            (mesh->parts[p].material == Material::Opaque ? opaque : transparent).push_back(item);
+            (solid ? opaque : transparent).push_back(item);
         }
     }
     const GpuMesh* disk = nullptr;
@@ -533,6 +536,17 @@ void Renderer::Gather(const CameraView& view, uint32_t layerMask) {
 
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.gpu != b.gpu ? a.gpu < b.gpu : a.part < b.part; });
+    opaqueGroups.clear();
+    for (size_t i = 0; i < opaque.size();) {
+        OpaqueGroup group{i, i + 1, opaque[i].distance};
+        while (group.end < opaque.size() && opaque[group.end].gpu == opaque[i].gpu &&
+               opaque[group.end].part == opaque[i].part)
+            group.nearest = std::min(group.nearest, opaque[group.end++].distance);
+        opaqueGroups.push_back(group);
+        i = group.end;
+    }
+    std::sort(opaqueGroups.begin(), opaqueGroups.end(),
+              [](const OpaqueGroup& a, const OpaqueGroup& b) { return a.nearest < b.nearest; });
     // Far to near; equal distances (the shadows) keep meshes together so that they share a call.
     std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.distance != b.distance) return a.distance > b.distance;

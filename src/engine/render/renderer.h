@@ -77,6 +77,11 @@ private:
     struct DrawItem;
     struct Frustum;
     struct CameraView;
+    /// Opaque items of one mesh part, drawn in one call.
+    struct OpaqueGroup {
+        size_t begin, end;
+        float nearest;
+    };
 
     void TakeInActive(Node& node);
     void DrawCamera(const Camera& camera, const Environment& environment, const WorldBend* bend);
@@ -116,6 +121,7 @@ private:
     // Per-frame lists, kept between frames so that drawing doesn't allocate.
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    std::vector<OpaqueGroup> opaqueGroups;
     std::vector<float> instanceData;
     std::vector<float> particleData;
     std::vector<Camera*> cameraOrder;
