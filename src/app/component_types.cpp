@@ -1,6 +1,8 @@
 #include "app/game.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio_components.h"
+#include "engine/render/render_components.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 
 namespace quorvane {
@@ -12,6 +14,8 @@ void RegisterComponentTypes() {
     auto& registry = engine::Registry::Instance();
     engine::RegisterAnimationComponents(registry);
     engine::RegisterAudioComponents(registry);
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterShapeKeys();
 }
 
 }  // namespace quorvane

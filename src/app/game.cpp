@@ -7,6 +7,8 @@
 #include "engine/core/clock.h"
 #include "engine/net/net_system.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
@@ -35,8 +37,18 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     WireStateHooks(world);
     LoadTextTables(Modules::coinBonusInvite);
 
+    engine::DisplayOptions displayOptions;
+    displayOptions.size = {options.windowWidth, options.windowHeight};
+    displayOptions.vsync = !options.headless;
+    display = std::make_unique<engine::Display>(displayOptions);
+
     runtime = std::make_unique<engine::Runtime>(world, input);
     runtime->Add(std::make_unique<engine::NetSystem>(world));
+    renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
+    runtime->SetDrawer([this] {
+        bool saved = false;
+        DrawFrame({}, saved);
+    });
     runtime->AddBorrowed(platform->Adverts());
     runtime->Add(std::make_unique<engine::AnimationSystem>(world));
     // The driver plays in silence: it runs faster than real time and needs no sound card.
@@ -48,10 +60,26 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
 
 Game::~Game() {
     runtime.reset();
+    display.reset();
     SaveLoadData::UseStore(nullptr);
     UnwireStateHooks();
 }
 
 engine::FrameTiming Game::Frame(bool draw) { return runtime->Frame(draw); }
+
+void Game::DrawFrame(const std::string& screenshot, bool& saved) {
+    display->BeginScene();
+    renderer->SetTargetSize(display->SceneSize());
+    renderer->Draw(world);
+    display->EndScene();
+    if (!screenshot.empty()) saved = display->Screenshot(screenshot);
+    display->Present();
+}
+
+bool Game::DrawNow(const std::string& screenshot) {
+    bool saved = screenshot.empty();
+    DrawFrame(screenshot, saved);
+    return saved;
+}
 
 }  // namespace quorvane

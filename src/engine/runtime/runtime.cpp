@@ -45,7 +45,10 @@ FrameTiming Runtime::Frame(bool draw) {
 
     if (draw) {
         const auto drawStart = std::chrono::steady_clock::now();
-        for (auto& s : systems) s->Draw(world);
+        if (drawer)
+            drawer();
+        else
+            for (auto& s : systems) s->Draw(world);
         timing.drawMs = MillisecondsSince(drawStart);
         timing.drawn = true;
     }
