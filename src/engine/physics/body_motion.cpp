@@ -63,7 +63,7 @@ bool Blocks(const Proxy& proxy) { return !proxy.ofBody && !proxy.trigger; }
 /// How far above the body's feet the face it ran into reaches, where the two meet.
 float LedgeHeight(const Obb& own, const Obb& other, Vec3 normal) {
     float top = std::numeric_limits<float>::lowest();
-    for (const Vec3& p : TouchPatch(own.Inflated(kSkin), other, normal)) top = std::max(top, p.y);
+    for (const Vec3& p : TouchPatch(own, other.Moved(normal * kPatchDepth), normal)) top = std::max(top, p.y);
     return top - own.Bottom();
 }
 
@@ -150,13 +150,13 @@ Vec3 SettleDown(const ColliderTree& tree, const std::vector<BodyShape>& shapes, 
         for (const BodyShape& shape : shapes) {
             if (shape.trigger) continue;
             const Obb own = shape.At(end);
-            const Sweep sweep = SweepBoxes(own, drop, proxy.cur, Vec3(0));
+            const Sweep sweep = SweepBoxes(own, drop, proxy.Box(), Vec3(0));
             if (!sweep.hit || sweep.time >= first) continue;
             if (sweep.startedTouching) {
                 if (sweep.normal.y > 0) first = 0;
                 continue;
             }
-            if (LeastSideOverlap(own.Moved(drop * sweep.time), proxy.cur, sweep.normal) < kGraze) continue;
+            if (LeastSideOverlap(own.Moved(drop * sweep.time), proxy.Box(), sweep.normal) < kGraze) continue;
             first = sweep.time;
         }
     }
@@ -174,7 +174,7 @@ Vec3 Depenetrate(const ColliderTree& tree, const std::vector<BodyShape>& shapes,
             for (const int slot : candidates) {
                 const Proxy& proxy = tree[slot];
                 if (!Blocks(proxy)) continue;
-                const Sweep overlap = SweepBoxes(shape.At(position), Vec3(0), proxy.cur, Vec3(0));
+                const Sweep overlap = SweepBoxes(shape.At(position), Vec3(0), proxy.Box(), Vec3(0));
                 if (!overlap.hit || overlap.depth <= kSlop) continue;
                 const Vec3 push = PushDirection(overlap.normal, locks);
                 const float along = glm::dot(push, overlap.normal);
@@ -201,6 +201,14 @@ Vec3 VelocityAfterBlocks(Vec3 velocity, const std::vector<Vec3>& blockedBy, Axis
     return velocity;
 }
 
+std::vector<Vec3> ContactPatch(const Touch& touch) {
+    // Brought together until they just overlap: the patch is then the meeting faces, not widened by the skin.
+    const Obb other = touch.otherBox.Moved(touch.normal * (kSkin + kPatchDepth));
+    std::vector<Vec3> points = TouchPatch(touch.ownBox, other, touch.normal);
+    for (Vec3& p : points) p += touch.carried;
+    return points;
+}
+
 void FindTouches(const ColliderTree& tree, const std::vector<BodyShape>& shapes, const BodyPath& path,
                  std::vector<Touch>& out) {
     std::vector<int> candidates;
@@ -219,8 +227,9 @@ void FindTouches(const ColliderTree& tree, const std::vector<BodyShape>& shapes,
                 const Vec3 otherMotion = proxy.Motion() * (path.times[k + 1] - path.times[k]);
                 const Sweep sweep = SweepBoxes(own, ownMotion, other, otherMotion, kSkin);
                 if (!sweep.hit) continue;
-                out.push_back({shape.slot, slot, own.Moved(ownMotion * sweep.time),
-                               other.Moved(otherMotion * sweep.time), sweep.normal, shape.trigger || proxy.trigger});
+                const Obb ownThen = own.Moved(ownMotion * sweep.time);
+                out.push_back({shape.slot, slot, ownThen, other.Moved(otherMotion * sweep.time), sweep.normal,
+                               shape.At(path.End()).centre - ownThen.centre, shape.trigger || proxy.trigger});
                 break;
             }
         }

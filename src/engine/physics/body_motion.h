@@ -11,6 +11,8 @@ namespace engine::physics {
 
 /// A little room that counts as touching, so that a body resting on a floor keeps its contact.
 inline constexpr float kSkin = 0.01f;
+/// How deep two touching boxes are pressed together to find the faces they meet on.
+inline constexpr float kPatchDepth = 0.002f;
 
 /// One of the body's boxes, as read with the body's node at `origin`.
 struct BodyShape {
@@ -72,9 +74,14 @@ struct Touch {
     int other = -1;  ///< The collider touched (slot).
     Obb ownBox;
     Obb otherBox;
-    Vec3 normal{0};  ///< From the other toward the body's collider.
+    Vec3 normal{0};   ///< From the other toward the body's collider.
+    Vec3 carried{0};  ///< How far the body's collider went on from there to the end of the step.
     bool trigger = false;
 };
+
+/// The corners of the patch where the boxes met, carried along with the body to where the step left it, so
+/// that in the body's space it lies where the body was hit.
+std::vector<Vec3> ContactPatch(const Touch& touch);
 
 /// Every collider that the body's boxes touched at any moment along `path`.
 void FindTouches(const ColliderTree& tree, const std::vector<BodyShape>& shapes, const BodyPath& path,

@@ -9,8 +9,8 @@ namespace engine::physics {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-/// Below this a column of the world matrix counts as flattened to nothing.
-constexpr float kFlatColumn = 1e-12f;
+/// A half edge shorter than this counts as flattened to nothing.
+constexpr float kFlatEdge = 1e-12f;
 /// Squared length under which the cross product of two edges is no axis (the edges are nearly parallel).
 constexpr float kParallelEdges = 1e-6f;
 /// Relative speed along an axis below which the boxes count as not moving along it.
@@ -120,17 +120,31 @@ float Obb::Depth(Vec3 p) const {
     return depth;
 }
 
-Obb BoxFromMatrix(const Mat4& world, Vec3 centre, Vec3 size) {
+BoxFrame FrameFromMatrix(const Mat4& world, Vec3 centre, Vec3 size) {
+    BoxFrame frame;
+    frame.centre = Vec3(world * Vec4(centre, 1));
+    for (int i = 0; i < 3; ++i) frame.halfEdges[i] = Vec3(world[i]) * (0.5f * std::abs(size[i]));
+    return frame;
+}
+
+AxisBox BoxFrame::Bounds() const {
+    const Vec3 extent = glm::abs(halfEdges[0]) + glm::abs(halfEdges[1]) + glm::abs(halfEdges[2]);
+    return {centre - extent, centre + extent};
+}
+
+Obb BoxFrame::ToObb() const {
     Obb box;
-    box.centre = Vec3(world * Vec4(centre, 1));
-    float length[3];
+    box.centre = centre;
     bool flat[3];
     for (int i = 0; i < 3; ++i) {
-        const Vec3 column(world[i]);
-        length[i] = glm::length(column);
-        flat[i] = length[i] <= kFlatColumn;
-        box.half[i] = 0.5f * std::abs(size[i]) * length[i];
-        if (!flat[i]) box.axis[i] = column / length[i];
+        const float length2 = glm::dot(halfEdges[i], halfEdges[i]);
+        flat[i] = length2 <= kFlatEdge * kFlatEdge;
+        if (flat[i]) {
+            box.half[i] = 0;
+            continue;
+        }
+        box.half[i] = std::sqrt(length2);
+        box.axis[i] = halfEdges[i] / box.half[i];
     }
     // A box squashed flat along one axis keeps the direction across the other two.
     for (int i = 0; i < 3; ++i) {

@@ -21,19 +21,24 @@ struct Obb {
         o.centre += offset;
         return o;
     }
-    Obb Inflated(float by) const {
-        Obb o = *this;
-        o.half += Vec3(by);
-        return o;
-    }
     /// How far `p` lies inside the box: the least distance to a face; negative outside.
     float Depth(Vec3 p) const;
     /// The lowest point's height (for a step test).
     float Bottom() const { return Bounds().min.y; }
 };
 
+/// A box as its node's matrix gives it: the centre and the three half edges in world space. Cheap to read
+/// each step; the Obb with unit axes is made from it only where a test needs it.
+struct BoxFrame {
+    Vec3 centre{0};
+    Vec3 halfEdges[3] = {{0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0.5f}};
+
+    AxisBox Bounds() const;
+    Obb ToObb() const;
+};
+
 /// The box of `size` around `centre` in a node's space, given the node's world matrix.
-Obb BoxFromMatrix(const Mat4& world, Vec3 centre, Vec3 size);
+BoxFrame FrameFromMatrix(const Mat4& world, Vec3 centre, Vec3 size);
 
 struct Sweep {
     bool hit = false;

@@ -11,9 +11,12 @@ namespace engine::physics {
 
 namespace {
 
-/// Leaves are kept this much larger than their colliders, and stretched along their motion, so that a thing
-/// moving steadily is re-filed in the tree only now and then.
-constexpr float kTreeMargin = 0.5f;
+/// Leaves are kept this much larger than their colliders, and stretched ahead along a few steps of their
+/// motion, so that a thing moving steadily is re-filed in the tree only now and then.
+constexpr float kTreeMargin = 1.0f;
+constexpr float kLookAheadSteps = 10;
+/// A leaf this much longer than it needs to be along any axis is fitted again.
+constexpr float kTreeRefit = 8.0f;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -28,7 +31,11 @@ struct CollectLeaves : btDbvt::ICollide {
 
 }  // namespace
 
-ColliderTree::ColliderTree() : tree(std::make_unique<btDbvt>()) {}
+struct ColliderTree::RayStack {
+    btAlignedObjectArray<const btDbvtNode*> nodes;
+};
+
+ColliderTree::ColliderTree() : tree(std::make_unique<btDbvt>()), rayStack(std::make_unique<RayStack>()) {}
 
 ColliderTree::~ColliderTree() { Clear(); }
 
@@ -42,14 +49,15 @@ void ColliderTree::Add(BoxCollider& collider, bool ofBody) {
     proxy.version = node.TransformVersion();
     proxy.centreSeen = collider.centre;
     proxy.sizeSeen = collider.size;
-    proxy.cur = BoxFromMatrix(node.WorldMatrix(), collider.centre, collider.size);
-    proxy.prev = proxy.cur;
-    proxy.swept = proxy.cur.Bounds();
+    proxy.SetFrame(FrameFromMatrix(node.WorldMatrix(), collider.centre, collider.size));
+    proxy.prevCentre = proxy.frame.centre;
+    proxy.prevBounds = proxy.swept = proxy.curBounds;
     proxy.trigger = collider.isTrigger;
     proxy.layerBit = 1u << (node.Layer() & 31);
 
     const int slot = static_cast<int>(proxies.size());
-    btDbvtVolume volume = Volume(proxy.swept.Grown(kTreeMargin));
+    proxy.leafBounds = proxy.swept.Grown(kTreeMargin);
+    btDbvtVolume volume = Volume(proxy.leafBounds);
     proxy.leaf = tree->insert(volume, nullptr);
     proxy.leaf->dataAsInt = slot;
     collider.slot = slot;
@@ -86,7 +94,7 @@ void ColliderTree::Read(Proxy& proxy, bool startOfStep) {
     bool changed = false;
     const uint64_t version = node.TransformVersion();
     if (version != proxy.version || collider.centre != proxy.centreSeen || collider.size != proxy.sizeSeen) {
-        proxy.cur = BoxFromMatrix(node.WorldMatrix(), collider.centre, collider.size);
+        proxy.SetFrame(FrameFromMatrix(node.WorldMatrix(), collider.centre, collider.size));
         proxy.version = version;
         proxy.centreSeen = collider.centre;
         proxy.sizeSeen = collider.size;
@@ -94,13 +102,29 @@ void ColliderTree::Read(Proxy& proxy, bool startOfStep) {
     }
     if (startOfStep && collider.placed) {
         collider.placed = false;
-        proxy.prev = proxy.cur;
+        proxy.prevCentre = proxy.frame.centre;
+        proxy.prevBounds = proxy.curBounds;
         changed = true;
     }
     if (!changed) return;
-    proxy.swept = proxy.prev.Bounds().Union(proxy.cur.Bounds());
-    btDbvtVolume volume = Volume(proxy.swept);
-    tree->update(proxy.leaf, volume, ToBullet(proxy.Motion()), kTreeMargin);
+    // A collider waiting to be placed drops its old pose at the next step: it is not swept from there.
+    const bool jumping = collider.placed;
+    proxy.swept = jumping ? proxy.curBounds : proxy.prevBounds.Union(proxy.curBounds);
+    Refit(proxy, jumping ? Vec3(0) : proxy.Motion());
+}
+
+void ColliderTree::Refit(Proxy& proxy, Vec3 motion) {
+    const Vec3 ahead = motion * kLookAheadSteps;
+    const AxisBox& leaf = proxy.leafBounds;
+    if (leaf.Contains(proxy.swept.min) && leaf.Contains(proxy.swept.max)) {
+        // Still inside its leaf; re-file it only when the leaf has grown far too big (after a jump, say).
+        const Vec3 spare = (leaf.max - leaf.min) - (proxy.swept.max - proxy.swept.min) - glm::abs(ahead);
+        if (std::max({spare.x, spare.y, spare.z}) < 2 * kTreeMargin + kTreeRefit) return;
+    }
+    btDbvtVolume fat = Volume(proxy.swept.Grown(kTreeMargin));
+    fat.SignedExpand(ToBullet(ahead));
+    tree->update(proxy.leaf, fat);
+    proxy.leafBounds = {FromBullet(fat.Mins()), FromBullet(fat.Maxs())};
 }
 
 void ColliderTree::Sync(bool startOfStep) {
@@ -111,8 +135,8 @@ void ColliderTree::Refresh(size_t slot) { Read(proxies[slot], false); }
 
 void ColliderTree::EndStep() {
     for (Proxy& proxy : proxies) {
-        proxy.prev = proxy.cur;
-        proxy.swept = proxy.cur.Bounds();  // the tree's leaf still holds it: leaves only ever grow or move
+        proxy.prevCentre = proxy.frame.centre;
+        proxy.prevBounds = proxy.swept = proxy.curBounds;  // still inside its leaf: leaves are only ever moved
     }
 }
 
@@ -133,7 +157,19 @@ void ColliderTree::QueryRay(Vec3 from, Vec3 to, std::vector<int>& out) const {
     out.clear();
     if (!tree->m_root) return;
     CollectLeaves collect(out);
-    btDbvt::rayTest(tree->m_root, ToBullet(from), ToBullet(to), collect);
+    btVector3 direction = ToBullet(to - from);
+    const btScalar length = direction.length();
+    if (length <= 0) return;
+    direction /= length;
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+        signs[i] = inverse[i] < 0;
+    }
+    const btVector3 point(0, 0, 0);  // a ray has no size
+    tree->rayTestInternal(tree->m_root, ToBullet(from), ToBullet(to), inverse, signs, length, point, point,
+                          rayStack->nodes, collect);
     SortBySerial(out);
 }
 

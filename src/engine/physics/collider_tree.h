@@ -21,9 +21,12 @@ struct Proxy {
     BoxCollider* collider = nullptr;
     btDbvtNode* leaf = nullptr;
     uint64_t serial = 0;  ///< Unique per activation; orders everything the world reports.
-    Obb prev;             ///< The pose at the end of the last step.
-    Obb cur;              ///< The pose now.
-    AxisBox swept;        ///< Around both.
+    BoxFrame frame;       ///< The pose now.
+    Vec3 prevCentre{0};   ///< Where it was at the end of the last step.
+    AxisBox prevBounds;
+    AxisBox curBounds;
+    AxisBox swept;       ///< Around both.
+    AxisBox leafBounds;  ///< The tree leaf's (larger) box, kept here to spare a visit to the tree.
     uint32_t layerBit = 1;
     bool trigger = false;
     bool ofBody = false;
@@ -33,9 +36,27 @@ struct Proxy {
     Vec3 centreSeen{0};
     Vec3 sizeSeen{0};
 
-    Vec3 Motion() const { return cur.centre - prev.centre; }
-    /// The pose a fraction `t` of the way through the step.
-    Obb At(float t) const { return cur.Moved(prev.centre + Motion() * t - cur.centre); }
+    /// The box now, made when first asked for after a change.
+    const Obb& Box() const {
+        if (!boxReady) {
+            box = frame.ToObb();
+            boxReady = true;
+        }
+        return box;
+    }
+    Vec3 Motion() const { return frame.centre - prevCentre; }
+    /// The box a fraction `t` of the way through the step: it moved in a straight line, turned as it is now.
+    Obb At(float t) const { return Box().Moved(prevCentre + Motion() * t - frame.centre); }
+
+    void SetFrame(const BoxFrame& f) {
+        frame = f;
+        curBounds = f.Bounds();
+        boxReady = false;
+    }
+
+private:
+    mutable Obb box;
+    mutable bool boxReady = false;
 };
 
 class ColliderTree {
@@ -65,17 +86,22 @@ public:
 
     /// Slots whose swept bounds meet `box`, in serial order.
     void Query(const AxisBox& box, std::vector<int>& out) const;
-    /// Slots whose bounds the segment crosses, in serial order.
+    /// Slots whose leaves the segment crosses (a superset of those it hits), in serial order.
     void QueryRay(Vec3 from, Vec3 to, std::vector<int>& out) const;
     /// The bounds of everything held; false when empty.
     bool Extent(AxisBox& out) const;
 
 private:
     void Read(Proxy& proxy, bool startOfStep);
+    /// Keeps the proxy's tree leaf around its swept bounds, with room for `motion` to go on a few steps.
+    void Refit(Proxy& proxy, Vec3 motion);
     void SortBySerial(std::vector<int>& slots) const;
+
+    struct RayStack;
 
     std::vector<Proxy> proxies;
     std::unique_ptr<btDbvt> tree;
+    std::unique_ptr<RayStack> rayStack;  ///< Kept so that a ray allocates nothing.
     uint64_t nextSerial = 1;
 };
 

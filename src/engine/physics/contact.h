@@ -34,8 +34,9 @@ struct Contact {
     Ref<Node> node;                ///< The other collider's node.
     Ref<BoxCollider> ownCollider;  ///< This side's collider that touched.
     bool isTrigger = false;        ///< Either collider is a trigger: an overlap, not a solid contact.
-    /// Corners of the patch where the two boxes meet, in world space, when they first touched in the step.
-    /// Their mean tells what kind of hit it was (top, side, front). Empty for an exit.
+    /// Corners of the patch where the two boxes met when they first touched in the step, in world space and
+    /// carried along with the body to where the step left it: in the body's space they lie where it was hit,
+    /// and their mean tells what kind of hit it was (top, side, front). Empty for an exit.
     std::vector<Vec3> points;
     Vec3 point{0};   ///< The mean of `points`.
     Vec3 normal{0};  ///< Unit, from the other collider toward this side. Zero for an exit.

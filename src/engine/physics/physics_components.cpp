@@ -11,7 +11,12 @@ BoxCollider::~BoxCollider() {
     if (physics) physics->Remove(*this);
 }
 
-AxisBox BoxCollider::Bounds() const { return physics::BoxFromMatrix(GetNode().WorldMatrix(), centre, size).Bounds(); }
+AxisBox BoxCollider::Bounds() const { return physics::FrameFromMatrix(GetNode().WorldMatrix(), centre, size).Bounds(); }
+
+void BoxCollider::MarkPlaced() {
+    placed = true;
+    if (physics) physics->Refresh(*this);  // queries see it there at once
+}
 
 void BoxCollider::OnActivate() {
     if (auto* service = GetWorld().Service<PhysicsWorld>()) service->Add(*this);

@@ -38,7 +38,7 @@ public:
     AxisBox Bounds() const;
     /// The next physics step takes this collider's pose as a jump: it appears there and is never swept from
     /// where it was. Activating a collider (or its node, or enabling it) does the same.
-    void MarkPlaced() { placed = true; }
+    void MarkPlaced();
 
 private:
     friend class PhysicsWorld;

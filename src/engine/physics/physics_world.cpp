@@ -85,8 +85,17 @@ struct PhysicsWorld::Impl {
     void CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
                  std::vector<RayHit>& out);
 
+    /// Brings the tree up to date at most once a frame: reading every collider's node is the costly part.
+    void SyncForQueries() {
+        const uint64_t frame = world.GetTime().frame;
+        if (frame == syncedFrame) return;
+        tree.Sync(false);
+        syncedFrame = frame;
+    }
+
     World& world;
     physics::ColliderTree tree;
+    uint64_t syncedFrame = ~uint64_t{0};
     Body* body = nullptr;
     std::vector<TouchRecord> touching;  ///< By key.
 
@@ -106,7 +115,7 @@ void PhysicsWorld::Impl::MoveBody(float dt) {
 
     shapes.clear();
     for (size_t i = 0; i < tree.Size(); ++i)
-        if (tree[i].ofBody) shapes.push_back({static_cast<int>(i), tree[i].cur, now, tree[i].trigger});
+        if (tree[i].ofBody) shapes.push_back({static_cast<int>(i), tree[i].Box(), now, tree[i].trigger});
 
     const physics::AxisLocks locks{b.lockX, b.lockY, b.lockZ};
     physics::BodyPath path;
@@ -167,8 +176,7 @@ void PhysicsWorld::Impl::Report() {
         Contact toBody{r.otherCollider, r.otherNode, r.ownCollider, r.trigger};
         Contact toOther{r.ownCollider, r.ownNode, r.otherCollider, r.trigger};
         if (touch) {
-            toBody.points =
-                physics::TouchPatch(touch->ownBox.Inflated(2 * physics::kSkin), touch->otherBox, touch->normal);
+            toBody.points = physics::ContactPatch(*touch);
             for (const Vec3& p : toBody.points) toBody.point += p;
             toBody.point /= static_cast<float>(toBody.points.size());
             toBody.normal = touch->normal;
@@ -210,7 +218,7 @@ void PhysicsWorld::Impl::CastRay(Vec3 origin, Vec3 direction, float maxDistance,
     const float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance >= 0)) return;
     const Vec3 dir = direction / length;
-    tree.Sync(false);
+    SyncForQueries();
 
     // An unlimited ray ends where the held colliders end.
     AxisBox extent;
@@ -224,16 +232,17 @@ void PhysicsWorld::Impl::CastRay(Vec3 origin, Vec3 direction, float maxDistance,
     tree.QueryRay(origin, origin + dir * std::max(reach, kRayEdge), slots);
 
     for (const int slot : slots) {
+        tree.Refresh(static_cast<size_t>(slot));
         const physics::Proxy& proxy = tree[static_cast<size_t>(slot)];
         if (!(proxy.layerBit & layerMask) || (proxy.trigger && !hitTriggers)) continue;
-        const physics::RayBoxHit hit = physics::RayBox(origin, dir, proxy.cur);
+        const physics::RayBoxHit hit = physics::RayBox(origin, dir, proxy.Box());
         if (!hit.hit) continue;
         float distance = hit.enter;
         Vec3 normal = hit.normal;
         if (hit.enter < 0) {
-            if (proxy.cur.Depth(origin) > kRayEdge || hit.exit <= kRayEdge) continue;  // starts inside
+            if (proxy.Box().Depth(origin) > kRayEdge || hit.exit <= kRayEdge) continue;  // starts inside
             distance = 0;
-            normal = NearestFaceNormal(proxy.cur, origin);
+            normal = NearestFaceNormal(proxy.Box(), origin);
         }
         if (distance > maxDistance) continue;
         out.push_back({proxy.collider, &proxy.collider->GetNode(), origin + dir * distance, normal, distance});
@@ -266,6 +275,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::PhysicsStep(World& /*world*/, float dt) {
     impl->tree.Sync(true);
+    impl->syncedFrame = impl->world.GetTime().frame;
     if (impl->body) impl->MoveBody(dt);
     impl->tree.EndStep();
     impl->Report();
@@ -289,12 +299,13 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float 
 std::vector<BoxCollider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) {
     std::vector<BoxCollider*> out;
     if (!(radius >= 0)) return out;
-    impl->tree.Sync(false);
+    impl->SyncForQueries();
     impl->tree.Query({centre - Vec3(radius), centre + Vec3(radius)}, impl->slots);
     for (const int slot : impl->slots) {
+        impl->tree.Refresh(static_cast<size_t>(slot));
         const physics::Proxy& proxy = impl->tree[static_cast<size_t>(slot)];
         if (!(proxy.layerBit & layerMask) || (proxy.trigger && !hitTriggers)) continue;
-        if (physics::SphereTouchesBox(centre, radius, proxy.cur)) out.push_back(proxy.collider);
+        if (physics::SphereTouchesBox(centre, radius, proxy.Box())) out.push_back(proxy.collider);
     }
     return out;
 }
@@ -306,6 +317,10 @@ void PhysicsWorld::Add(BoxCollider& collider) {
     collider.physics = this;
     const bool ofBody = impl->body && IsUnder(collider.GetNode(), impl->body->GetNode());
     impl->tree.Add(collider, ofBody);
+}
+
+void PhysicsWorld::Refresh(BoxCollider& collider) {
+    if (collider.slot >= 0) impl->tree.Refresh(static_cast<size_t>(collider.slot));
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {

@@ -52,7 +52,10 @@ public:
 
     void PhysicsStep(World& world, float dt) override;
 
-    // --- queries: they see every active collider where its node is now -------------------------------------
+    // --- queries ---------------------------------------------------------------------------------------------
+    // They see every active collider where its node is now. To stay cheap the world reads all poses once a
+    // frame (or physics step), and re-reads those a query comes near: a collider that jumps far away later in
+    // the same frame is found at its new place once marked with MarkPlaced, or from the next frame on.
     /// The nearest collider along the ray within `maxDistance`, on a layer in `layerMask`. A ray skips a
     /// collider it starts inside, unless it starts within a hair (0.001) of its surface heading in.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
@@ -74,6 +77,7 @@ private:
     struct Impl;
 
     void Add(BoxCollider& collider);
+    void Refresh(BoxCollider& collider);
     void Remove(BoxCollider& collider);
     void Add(Body& body);
     void Remove(Body& body);
