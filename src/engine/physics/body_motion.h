@@ -33,7 +33,7 @@ struct AxisLocks {
 /// The body node's positions through the step, and when it passed them (fractions of the step).
 struct BodyPath {
     static constexpr int kMaxPoints = 8;
-    Vec3 points[kMaxPoints];
+    Vec3 points[kMaxPoints] = {};
     float times[kMaxPoints] = {};
     int count = 0;
 

@@ -48,7 +48,7 @@ float Radius(const Obb& o, Vec3 n) {
 }
 
 struct Polygon {
-    Vec3 v[16];
+    Vec3 v[16] = {};
     int count = 0;
     void Add(Vec3 p) {
         if (count < 16) v[count++] = p;

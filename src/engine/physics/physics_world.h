@@ -13,10 +13,12 @@
 ///  2. The body moves by what the game did to its node since the last step plus its velocity × dt (after
 ///     gravity and drag), unless it was placed the same way. Its boxes are swept against every solid collider by
 ///     their relative motion, so nothing passes through it at any speed: each surface met stops the motion into
-///     it and pushes the body along when it comes on; ground (surfaces less steep than 45 degrees) pushes
-///     straight up, and a ledge of at most 0.05 is stepped onto. What still overlaps at the end (a collider
-///     placed onto the body) is pushed out, and velocity into the surfaces met is taken away. The node is then
-///     set where the body ended.
+///     it and pushes the body along when it comes on. Surfaces push only across themselves, never along (a roof
+///     moving under the body slides away beneath it); ground (less steep than 45 degrees) pushes straight up, so
+///     a ramp lifts the body without shoving it back, and a ledge of at most 0.05 is stepped onto. What still
+///     overlaps at the end (a collider placed onto the body) is pushed out, and velocity into the surfaces met
+///     is taken away. The node is then set where the body ended. Colliders never touch one another: only the
+///     body collides.
 ///  3. Every collider the body's boxes touched at any moment of the step, within 0.01, is a contact (both
 ///     solid) or a trigger overlap (either a trigger), found afresh each step.
 ///  4. Reports go out after the step, exits first, then enters, each in the order the colliders were activated:

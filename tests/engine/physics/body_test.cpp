@@ -186,6 +186,44 @@ TEST_F(BodyMotion, RidesUpAMovingRampAndStandsStillOnTheRoof) {
     }
 }
 
+// Pieces laid end to end, moving toward the hero: their seams must not stop him, whether the next floor is flush,
+// a little higher or a little lower, or the next wall car beside him is flush with the last.
+TEST_F(BodyMotion, SeamsBetweenPiecesDoNotStopIt) {
+    const struct {
+        const char* name;
+        float step;   ///< How much higher each next floor is.
+        bool beside;  ///< The pieces are walls the hero leans on, not floors.
+    } cases[] = {
+        {"flush floors", 0, false},
+        {"floors a hair higher", 0.01f, false},
+        {"floors a hair lower", -0.01f, false},
+        {"flush walls alongside", 0, true},
+    };
+    for (const auto& c : cases) {
+        world.DestroyAll();
+        Node* track = world.CreateNode("Track");
+        if (c.beside) AddBox("Ground", {0, -0.5f, 0}, {10, 1, 400});
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "Piece" + std::to_string(i);
+            if (c.beside) {
+                AddBox(name, {1, 1.5f, 5.0f + 10 * i}, {1, 3, 10}, false, track);  // its left face at x = 0.5
+            } else {
+                AddBox(name, {0, -0.5f + c.step * i, 5.0f + 10 * i}, {4, 1, 10}, false, track);
+            }
+        }
+        Node* hero = AddHero({0, 0, 2});
+        Step(2);
+        for (int i = 0; i < 40; ++i) {
+            track->Translate({0, 0, -0.8f});
+            Step();
+            ASSERT_NEAR(hero->Position().z, 2, 1e-4f) << c.name << " at step " << i;
+        }
+        EXPECT_NEAR(hero->Position().y, c.beside ? 0 : c.step * 3, 1e-3f) << c.name;  // on the last piece
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Log(hero).Count("contact enter", "Piece" + std::to_string(i)), 1) << c.name << " " << i;
+    }
+}
+
 // A roll halves the hero's box (scale and offset, feet kept on the ground); a bar at head height then passes over.
 TEST_F(BodyMotion, AHalvedBoxPassesUnderWhatTheFullOneHits) {
     for (const bool rolling : {false, true}) {
