@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/animation/animation_components.h"
 #include "engine/audio/audio_components.h"
+#include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
@@ -14,6 +15,7 @@ void RegisterComponentTypes() {
     auto& registry = engine::Registry::Instance();
     engine::RegisterAnimationComponents(registry);
     engine::RegisterAudioComponents(registry);
+    engine::RegisterPhysicsComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterShapeKeys();
 }

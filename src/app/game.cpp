@@ -6,6 +6,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/net/net_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
@@ -43,6 +44,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     display = std::make_unique<engine::Display>(displayOptions);
 
     runtime = std::make_unique<engine::Runtime>(world, input);
+    runtime->Add(std::make_unique<engine::PhysicsWorld>(world));
     runtime->Add(std::make_unique<engine::NetSystem>(world));
     renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
     runtime->SetDrawer([this] {
