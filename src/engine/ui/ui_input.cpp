@@ -126,7 +126,9 @@ void UiSystem::Impl::StartScroll(Vec2 p) {
     ScrollList* list = press.list.Get();
     if (!list) return;
     press.scrolling = true;
-    list->BeginDrag(ListAxis(*list, p));
+    // From where the finger went down, so the content stays under it once the drag is recognised.
+    list->BeginDrag(ListAxis(*list, press.start));
+    list->Drag(ListAxis(*list, p));
 }
 
 void UiSystem::Impl::SlideTo(Slider& slider, Vec2 p) {
