@@ -1,6 +1,7 @@
 #include "engine/ui/ui_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/scene/world.h"
@@ -213,10 +214,19 @@ Vec4 ElementBounds(const UiFrame& frame, const UiElement& e) {
 }
 
 uint32_t PackColor(Color linear) {
+    // Linear to sRGB through a table: colours are packed for every vertex of every frame.
+    constexpr int kSteps = 4096;
+    static const auto table = [] {
+        std::array<uint8_t, kSteps + 1> t{};
+        for (int i = 0; i <= kSteps; ++i) {
+            const float c = static_cast<float>(i) / kSteps;
+            const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+            t[i] = static_cast<uint8_t>(std::lround(s * 255.0f));
+        }
+        return t;
+    }();
     auto channel = [](float c) {
-        c = std::clamp(c, 0.0f, 1.0f);
-        const float s = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
-        return static_cast<uint32_t>(std::lround(s * 255.0f));
+        return static_cast<uint32_t>(table[static_cast<int>(std::clamp(c, 0.0f, 1.0f) * kSteps + 0.5f)]);
     };
     const auto alpha = static_cast<uint32_t>(std::lround(std::clamp(linear.w, 0.0f, 1.0f) * 255.0f));
     return channel(linear.x) | (channel(linear.y) << 8) | (channel(linear.z) << 16) | (alpha << 24);

@@ -236,11 +236,17 @@ void UiPainter::PaintImage(const UiElement& e, const Theme& theme) {
             return;
         }
         FillPolygon(image.fill, image.fillAmount, image.fillReversed, image.fillStart, min, max, points);
-        Expand(points, (min + max) * 0.5f, kEdgePixels / scale);
+        if (points.empty()) return;
         Fill body;
         body.kind = UiPaint::Shape;
         body.rectMin = min;
         body.rectMax = max;
+        if (image.fill != ImageFill::Radial) {
+            // A bar is the shape itself, shortened: its far end stays rounded.
+            body.rectMin = points[0];
+            body.rectMax = points[2];
+        }
+        Expand(points, (body.rectMin + body.rectMax) * 0.5f, kEdgePixels / scale);
         body.top = look.color;
         body.bottom = look.gradient ? look.colorBottom : look.color;
         body.radius = look.radius;

@@ -1,8 +1,11 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/label.h"
+#include "engine/ui/model_view.h"
+#include "engine/ui/scratch_surface.h"
 #include "ui_test_support.h"
 
 namespace engine::test {
@@ -54,6 +57,54 @@ TEST(UiDrawing, TheDialogPageDrawsEveryScriptInAFewCalls) {
                 << shot.file << ": nothing drawn for '" << label->text << "'";
         }
     }
+}
+
+/// Stands in for the 3D renderer: fills the target teal with a yellow square in the middle.
+class SquarePainter : public ModelPainter {
+public:
+    int painted = 0;
+    void PaintModel(Node&, const ModelShot& shot) override {
+        ++painted;
+        glClearColor(0.1f, 0.6f, 0.6f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(shot.width / 4, shot.height / 4, shot.width / 2, shot.height / 2);
+        glClearColor(1, 0.9f, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+TEST(UiDrawing, EveryWidgetDrawsFromTheTheme) {
+    constexpr int kWidth = 960, kHeight = 1600;
+    GlCanvas canvas(kWidth, kHeight);
+    if (!canvas.Ready()) GTEST_SKIP() << "no GL ES 3 context here";
+    UiWorld w(kWidth, kHeight);
+    SquarePainter painter;
+    w.ui.SetModelPainter(&painter);
+    Node* page = w.Load("ui_widgets");
+    w.Frame();
+    // Scratch a stroke across the card.
+    const Vec4 card = *w.ui.BoundsOf(*page->Find("Panel/Prize/Cover"));
+    w.Press(Vec2(card.x + 20, card.y + card.w * 0.5f));
+    w.MoveTo(Vec2(card.x + card.z * 0.6f, card.y + card.w * 0.4f));
+    w.Release(Vec2(card.x + card.z * 0.6f, card.y + card.w * 0.4f));
+    EXPECT_GT(page->Find("Panel/Prize/Cover")->Get<ScratchSurface>()->ErasedFraction(), 0.1f);
+
+    canvas.Begin();
+    w.Frame(true);
+    const auto pixels = canvas.Read();
+    std::printf("picture: %s\n", canvas.Save("ui_widgets.png").c_str());
+    EXPECT_EQ(painter.painted, 1);
+    // Batches: before the scratch cover, the cover with its mask, between, the model view, after.
+    EXPECT_LE(w.ui.LastDrawStats().drawCalls, 5);
+
+    const Vec4 view = *w.ui.BoundsOf(*page->Find("Panel/Model/View"));
+    const Vec2 centre = w.ui.ReferenceToPixels(Vec2(view.x + view.z / 2, view.y + view.w / 2));
+    const uint8_t* p = &pixels[(static_cast<size_t>(centre.y) * kWidth + static_cast<size_t>(centre.x)) * 4];
+    EXPECT_GT(p[0], 200);
+    EXPECT_GT(p[1], 180);
+    EXPECT_LT(p[2], 60) << "the painter's yellow square shows in the model view";
 }
 
 }  // namespace
