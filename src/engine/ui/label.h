@@ -63,6 +63,8 @@ public:
     float LineOffset(const TextLine& line) const;
     /// The size the text is drawn at (below `size` when shrunk to fit).
     float DrawnSize() const { return block.size; }
+    /// Width of the widest line and height of all lines, as last laid out (labels that size their background).
+    Vec2 TextExtent() const { return Vec2(block.width, block.height); }
     /// Increases whenever the laid-out block changes.
     uint64_t LayoutVersion() const { return layoutVersion; }
     /// How often the text was shaped, for tests of the caching.

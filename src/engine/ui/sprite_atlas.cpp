@@ -45,8 +45,9 @@ SpriteAtlas::SpriteAtlas(int size, int maxSize)
 
 const SpriteAtlas::Sprite& SpriteAtlas::Get(const std::string& path, float pixelsPerUnit) {
     const int bucket = std::max(1, static_cast<int>(std::ceil(pixelsPerUnit / kDensityStep)));
-    const auto key = std::make_pair(path, IsSvg(path) ? bucket : 0);
-    if (auto it = sprites.find(key); it != sprites.end()) return it->second;
+    const int key = IsSvg(path) ? bucket : 0;
+    if (auto byPath = sprites.find(path); byPath != sprites.end())
+        if (auto it = byPath->second.find(key); it != byPath->second.end()) return it->second;
     Sprite sprite;  // entered into the map last: placing may evict everything
 
     const std::string file = (std::filesystem::path(AssetRoot()) / path).string();
@@ -55,7 +56,7 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(const std::string& path, float pixel
         SurfaceOwner natural{LoadSurface(file, 0, 0)};
         if (!natural.surface) {
             Log("ui: sprite '{}' can't be loaded: {}", path, IMG_GetError());
-            return sprites[key] = sprite;
+            return sprites[path][key] = sprite;
         }
         known = intrinsic.emplace(path, Vec2(natural.surface->w, natural.surface->h)).first;
     }
@@ -64,13 +65,13 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(const std::string& path, float pixel
     const int w = std::max(1, static_cast<int>(std::ceil(sprite.units.x * density)));
     const int h = std::max(1, static_cast<int>(std::ceil(sprite.units.y * density)));
     SurfaceOwner loaded{LoadSurface(file, w, h)};
-    if (!loaded.surface) return sprites[key] = sprite;
+    if (!loaded.surface) return sprites[path][key] = sprite;
     SurfaceOwner rgba{SDL_ConvertSurfaceFormat(loaded.surface, SDL_PIXELFORMAT_ABGR8888, 0)};
-    if (!rgba.surface) return sprites[key] = sprite;
+    if (!rgba.surface) return sprites[path][key] = sprite;
     int x = 0, y = 0;
     if (!Place(rgba.surface->w, rgba.surface->h, x, y)) {
         Log("ui: sprite '{}' doesn't fit the atlas", path);
-        return sprites[key] = sprite;
+        return sprites[path][key] = sprite;
     }
     SDL_LockSurface(rgba.surface);
     for (int row = 0; row < rgba.surface->h; ++row) {
@@ -88,7 +89,7 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(const std::string& path, float pixel
     sprite.w = static_cast<uint16_t>(rgba.surface->w);
     sprite.h = static_cast<uint16_t>(rgba.surface->h);
     dirty = true;
-    return sprites[key] = sprite;
+    return sprites[path][key] = sprite;
 }
 
 bool SpriteAtlas::Place(int w, int h, int& x, int& y) {

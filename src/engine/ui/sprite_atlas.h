@@ -39,8 +39,9 @@ private:
     bool dirty = true;
     std::vector<uint8_t> pixels;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
-    std::map<std::pair<std::string, int>, Sprite> sprites;
-    std::map<std::string, Vec2> intrinsic;
+    /// By path, then by density bucket (0 for pictures that are not rasterised at a density).
+    std::map<std::string, std::map<int, Sprite>, std::less<>> sprites;
+    std::map<std::string, Vec2, std::less<>> intrinsic;
 };
 
 }  // namespace engine

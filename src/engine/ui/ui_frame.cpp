@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scratch_surface.h"
@@ -135,6 +136,9 @@ struct UiLayout {
         e.list = Enabled<ScrollList>(node);
         e.scratch = Enabled<ScratchSurface>(node);
         e.model = Enabled<ModelView>(node);
+        if (e.image || e.label)
+            for (const auto& c : node.Components())
+                if (auto* effect = dynamic_cast<MeshEffect*>(c.get()); effect && c->Enabled()) e.effect = effect;
         const int index = static_cast<int>(frame.elements.size());
         e.ownerButton = e.button ? index : inherited.ownerButton;
         frame.elements.push_back(e);
@@ -175,8 +179,10 @@ void BuildUiFrame(World& world, Vec2 canvasSize, const ButtonShape& buttons, UiF
         const Node* parent = c->GetNode().Parent();
         return !c->Enabled() || (parent && parent->GetInParents<Canvas>());
     });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // By sort order, tree order among equals; an insertion sort, as there are few and it needs no buffer.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t k = i; k > 0 && canvases[k]->sortOrder < canvases[k - 1]->sortOrder; --k)
+            std::swap(canvases[k], canvases[k - 1]);
     UiLayout layout{frame, buttons};
     for (Canvas* canvas : canvases) layout.Walk(canvas->GetNode(), Affine2{}, canvasSize, Inherited{});
 }

@@ -17,6 +17,7 @@ class Slider;
 class ScrollList;
 class ScratchSurface;
 class ModelView;
+class MeshEffect;
 class World;
 class Theme;
 struct ButtonShape;
@@ -38,6 +39,7 @@ struct UiElement {
     ScrollList* list = nullptr;
     ScratchSurface* scratch = nullptr;
     ModelView* model = nullptr;
+    MeshEffect* effect = nullptr;  ///< Recolours the element's vertices after painting.
 };
 
 struct UiFrame {

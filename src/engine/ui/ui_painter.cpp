@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/scratch_surface.h"
 #include "engine/ui/slider.h"
@@ -169,6 +170,10 @@ void UiPainter::Polygon(const Affine2& px, std::span<const Vec2> polygon, const 
         }
         if (fill.kind == UiPaint::MaskedShape || fill.kind == UiPaint::MaskedSprite) v.mask = t;
         out->vertices.push_back(v);
+        if (recordLocal) {
+            localPositions.push_back(p);
+            localIndices.push_back(static_cast<uint32_t>(out->vertices.size() - 1));
+        }
     }
     for (uint32_t i = 1; i + 1 < polygon.size(); ++i) {
         out->indices.push_back(first);
@@ -190,16 +195,29 @@ void UiPainter::PaintElement(const UiElement& e, const UiFrame&, const Theme& th
     scissor = e.clip >= 0 ? clipScissors[e.clip] : -1;
     Use(scissor, nullptr);
     if (e.button && e.button->style != ButtonStyle::Plain) PaintButton(e, theme);
+    // A mesh effect sees the vertices of the element's image and label.
+    recordLocal = e.effect != nullptr;
+    localPositions.clear();
+    localIndices.clear();
     if (e.image) PaintImage(e, theme);
+    if (e.label) PaintLabel(e, theme);
+    recordLocal = false;
+    if (e.effect && !localIndices.empty()) {
+        colors.clear();
+        for (uint32_t i : localIndices) colors.push_back(out->vertices[i].color);
+        e.effect->ModifyMesh(localPositions, colors);
+        for (size_t k = 0; k < localIndices.size(); ++k) out->vertices[localIndices[k]].color = colors[k];
+    }
     if (e.slider) PaintSlider(e, theme);
     if (e.scratch) PaintScratch(e, theme);
     if (e.model) PaintModel(e);
-    if (e.label) PaintLabel(e, theme);
 }
 
 void UiPainter::Shadowed(const Affine2& px, Vec2 min, Vec2 max, const ImageStyle& look, float shapeAlpha) {
     const float scale = std::max(px.UniformScale(), 1e-6f);
     if (look.shadowColor.w > 0 && look.shadowSize > 0) {
+        const bool recording = recordLocal;
+        recordLocal = false;  // shadows are not part of the mesh an effect sees
         Fill shadow;
         shadow.kind = UiPaint::Shape;
         shadow.rectMin = min + look.shadowOffset;
@@ -209,6 +227,7 @@ void UiPainter::Shadowed(const Affine2& px, Vec2 min, Vec2 max, const ImageStyle
         shadow.softness = look.shadowSize;
         const float m = look.shadowSize * 1.5f + kEdgePixels / scale;
         Rectangle(px, shadow.rectMin - m, shadow.rectMax + m, shadow);
+        recordLocal = recording;
     }
     Fill body;
     body.kind = UiPaint::Shape;
@@ -471,7 +490,12 @@ void UiPainter::PaintLabel(const UiElement& e, const Theme& theme) {
             }
         }
     };
-    if (look.shadowColor.w > 0) pass(look.shadowOffset, true);
+    if (look.shadowColor.w > 0) {
+        const bool recording = recordLocal;
+        recordLocal = false;
+        pass(look.shadowOffset, true);
+        recordLocal = recording;
+    }
     pass(Vec2(0), false);
 }
 

@@ -62,6 +62,10 @@ private:
     int scissor = -1;
     std::vector<int> clipScissors;
     std::vector<Vec2> points;
+    bool recordLocal = false;  ///< Keep local positions for the element's mesh effect.
+    std::vector<Vec2> localPositions;
+    std::vector<uint32_t> localIndices;
+    std::vector<uint32_t> colors;
 };
 
 }  // namespace engine

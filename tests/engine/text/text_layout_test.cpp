@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/unicode.h"
 
 namespace engine {
@@ -209,6 +210,32 @@ TEST(TextFit, ShrinksUntilTheTextFitsTheBox) {
     TextLayout shortText;
     shortText.SetText("Go", {});
     EXPECT_EQ(shortText.FitSize(30, 8, box, true), 30);
+}
+
+TEST(GlyphAtlas, GrowsThenEvictsEverythingWhenFull) {
+    TextLayout layout;
+    layout.SetText("走り続けよう継続奔跑吧계속달려요龍鳳麟亀鶴", {FontRole::Body, "jp"});
+    TextBlock block;
+    layout.Layout(20, 0, block);
+    GlyphAtlas atlas(128, 256);
+    uint32_t placed = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& g : block.glyphs) {
+            const GlyphAtlas::Glyph* entry = atlas.Get(g.face, g.glyph);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_GT(entry->w, 0);
+            EXPECT_LE(entry->x + entry->w, atlas.Size());
+            EXPECT_LE(entry->y + entry->h, atlas.Size());
+            ++placed;
+        }
+    }
+    EXPECT_EQ(atlas.Size(), 256);
+    EXPECT_GT(atlas.Generation(), 0u) << "twenty CJK glyphs of 64 pixels can't all fit in 256 x 256";
+    EXPECT_EQ(placed, 3 * block.glyphs.size());
+    // Cached: asking again rasterises nothing new.
+    const size_t cached = atlas.GlyphCount();
+    atlas.Get(block.glyphs.back().face, block.glyphs.back().glyph);
+    EXPECT_EQ(atlas.GlyphCount(), cached);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_frame.h"
+#include "engine/ui/ui_painter.h"
 #include "ui_test_support.h"
 
 namespace engine::test {
@@ -112,6 +116,44 @@ TEST(UiLayout, ShrinkToFitKeepsALabelInsideItsBox) {
     label->shrinkToFit = false;
     w.Frame();
     EXPECT_EQ(label->DrawnSize(), 30);
+}
+
+/// Paints everything above the element's middle red, as a gradient effect would.
+class TopHalfRed : public Component, public MeshEffect {
+public:
+    void ModifyMesh(std::span<const Vec2> positions, std::span<uint32_t> colors) override {
+        float top = -1e9f, bottom = 1e9f;
+        for (Vec2 p : positions) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+        for (size_t i = 0; i < positions.size(); ++i)
+            if (positions[i].y > (top + bottom) / 2) colors[i] = 0xFF0000FFu;
+        seen = positions.size();
+    }
+    size_t seen = 0;
+};
+
+TEST(UiPainting, AMeshEffectRecoloursTheTextButNotItsShadow) {
+    UiWorld w;
+    Node* page = w.LoadText(R"({"node": {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Title", "components": [{"type": "Rect", "size": [300, 60]},
+        {"type": "Label", "text": "Win", "style": "title", "size": 40}]}]}})");
+    auto* effect = page->Find("Title")->Add<TopHalfRed>();
+    w.Frame();
+
+    UiFrame frame;
+    BuildUiFrame(w.world, w.ui.CanvasSize(), w.ui.GetTheme().buttonShape, frame);
+    GlyphAtlas glyphs;
+    SpriteAtlas sprites;
+    UiPainter painter(glyphs, sprites);
+    UiScreen screen;
+    screen.canvasToPixels = Affine2{{1, 0}, {0, -1}, {0, 800}};
+    UiGeometry geometry;
+    painter.Paint(frame, w.ui.GetTheme(), screen, geometry);
+
+    EXPECT_EQ(effect->seen, 3u * 4u) << "three glyphs of four corners; the shadow pass is not handed over";
+    int red = 0;
+    for (const UiVertex& v : geometry.vertices) red += v.color == 0xFF0000FFu;
+    EXPECT_EQ(red, 6) << "the top corners of each glyph";
+    EXPECT_EQ(geometry.vertices.size(), 2u * 3u * 4u) << "shadow and text";
 }
 
 }  // namespace
