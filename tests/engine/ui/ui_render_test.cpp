@@ -108,6 +108,9 @@ TEST(UiDrawing, EveryWidgetDrawsFromTheTheme) {
     w.MoveTo(Vec2(card.x + card.z * 0.6f, card.y + card.w * 0.4f));
     w.Release(Vec2(card.x + card.z * 0.6f, card.y + card.w * 0.4f));
     EXPECT_GT(page->Find("Panel/Prize/Cover")->Get<ScratchSurface>()->ErasedFraction(), 0.1f);
+    // Hold the blue button down, to see it sunk into its lip.
+    const Vec4 info = *w.ui.BoundsOf(*page->Find("Panel/Info"));
+    w.Press(Vec2(info.x + info.z / 2, info.y + info.w / 2));
 
     canvas.Begin();
     w.Frame(true);
