@@ -41,7 +41,9 @@ public:
     bool fillReversed = false;  ///< Bars fill from the right or top; the radial sweep runs counter-clockwise.
     float fillStart = 90;       ///< Radial: where the sweep starts, degrees counter-clockwise from the right.
     bool preserveAspect = false;
-    bool blocksPointer = true;  ///< Catches presses, so that what lies under it doesn't get them.
+    /// Catches presses, so that what lies under it (and the game's swipes) doesn't get them. Pictures of the
+    /// in-run display over the play area turn it off.
+    bool blocksPointer = true;
 
     static void Describe(Fields<Image>& fields);
 

@@ -39,8 +39,9 @@ private:
     Vec2 laidOutSize{0};
 };
 
-/// A root of the interface: its subtree is laid out over the whole canvas. Canvases with a higher sort order
-/// are drawn above the others and get the pointer first.
+/// A root of the interface: its subtree is laid out over the whole canvas (a Rect on the canvas's own node is
+/// ignored). Canvases with a higher sort order are drawn above the others and get the pointer first; a canvas
+/// inside another is part of the outer one.
 class Canvas : public Component {
 public:
     int sortOrder = 0;

@@ -12,7 +12,7 @@ constexpr float kDragThreshold = 10;
 }  // namespace
 
 void UiSystem::Impl::ProcessInput() {
-    inputFrame = world.GetTime().frame;
+    inputRouted = true;
     const auto& events = input.PointerEvents();
     if (events.empty()) return;
     Rebuild();

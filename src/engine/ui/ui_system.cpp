@@ -75,8 +75,9 @@ void UiSystem::Animate(World&, float, float realDt) {
         if (list && list->Active()) list->Step(realDt);
 }
 
-void UiSystem::LateFrame(World& world) {
-    if (impl->inputFrame != world.GetTime().frame) impl->ProcessInput();
+void UiSystem::LateFrame(World&) {
+    if (!impl->inputRouted) impl->ProcessInput();
+    impl->inputRouted = false;
     impl->Rebuild();
     // Shape and measure now, so that game code reading sizes next frame sees this frame's text.
     for (const UiElement& e : impl->frame.elements) {

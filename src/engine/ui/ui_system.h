@@ -8,9 +8,10 @@
 /// bottom-left, y up; window pixels have theirs at the top-left, y down.
 ///
 /// Frame: the runtime calls `ProcessInput` once the window's events are in `Input` and before the world's frame
-/// stages, so a press taken by a button is marked before the game looks for swipes; then the System hooks.
+/// stages, so a press taken by a button is marked before the game looks for swipes; then the System hooks, and
+/// `Draw` after the 3D picture. Pointer positions and `SetScreen` use the same pixels: the drawable's.
 /// Lives as long as the world it serves; publishes itself as the world's UiSystem service. Needs a current GL ES 3
-/// context only in `Draw`: everything else runs headless.
+/// context in `Draw`, and when it is destroyed after having drawn; everything else runs headless.
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,7 @@ public:
     /// the interface.
     void ProcessInput();
     void Animate(World& world, float dt, float realDt) override;
-    /// Lays out and shapes text for drawing; also routes input when ProcessInput was not called this frame.
+    /// Lays out and shapes text for drawing; also routes this frame's input when ProcessInput was not called.
     void LateFrame(World& world) override;
     void Draw(World& world) override;
 

@@ -38,7 +38,7 @@ struct UiSystem::Impl {
     bool rendererFailed = false;
     ModelPainter* modelPainter = nullptr;
     DrawStats stats;
-    uint64_t inputFrame = UINT64_MAX;    ///< The world frame whose input was routed.
+    bool inputRouted = false;            ///< ProcessInput ran since the last LateFrame.
     std::vector<Ref<ScrollList>> lists;  ///< Lists seen at the last rebuild, stepped in Animate.
 
     /// The press being followed, from pointer down to pointer up.
