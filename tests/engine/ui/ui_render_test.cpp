@@ -61,20 +61,21 @@ TEST(UiDrawing, TheDialogPageDrawsEveryScriptInAFewCalls) {
 }
 
 TEST(UiDrawing, AnUnchangedPageAllocatesNothingPerFrame) {
+    if (!CountingAllocations()) GTEST_SKIP() << "the sanitizer owns the allocator";
     GlCanvas canvas(480, 800);
     if (!canvas.Ready()) GTEST_SKIP() << "no GL ES 3 context here";
     UiWorld w(480, 800);
     w.Load("ui_dialog");
     canvas.Begin();
     for (int i = 0; i < 3; ++i) w.Frame(true);  // shaping, atlases and buffers settle
-    const long before = engine::test::AllocationCount();
+    const long before = AllocationCount();
     for (int i = 0; i < 10; ++i) {
         w.ui.ProcessInput();
         w.ui.Animate(w.world, 1 / 60.0f, 1 / 60.0f);
         w.ui.LateFrame(w.world);
         w.ui.Draw(w.world);
     }
-    EXPECT_EQ(engine::test::AllocationCount() - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 /// Stands in for the 3D renderer: fills the target teal with a yellow square in the middle.
