@@ -5,6 +5,7 @@
 #include "engine/render/render_components.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/ui_components.h"
 
 namespace quorvane {
 
@@ -18,6 +19,7 @@ void RegisterComponentTypes() {
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterShapeKeys();
+    engine::RegisterUiComponents(registry);
 }
 
 }  // namespace quorvane

@@ -60,6 +60,8 @@ public:
     /// Routes this frame's pointer events: presses, drags, clicks. Marks the pointer taken when a press lands on
     /// the interface.
     void ProcessInput();
+    /// Routes the frame's input before the game reads it.
+    void BeginFrame(World& /*world*/) override { ProcessInput(); }
     void Animate(World& world, float dt, float realDt) override;
     /// Lays out and shapes text for drawing; also routes this frame's input when ProcessInput was not called.
     void LateFrame(World& world) override;
