@@ -91,6 +91,8 @@ bool Driver::Run(const Command& c, std::string& error) {
             error = "can't write " + c.args[0];
             return false;
         }
+        drawsMax = std::max(drawsMax, game.Renderer().Stats().drawCalls);
+        trianglesMax = std::max(trianglesMax, game.Renderer().Stats().triangles);
         return true;
     }
     if (c.name == "get") {

@@ -265,6 +265,7 @@ void LoadContext::Fail(const std::string& what) const {
     std::string where;
     for (size_t i = 0; i < files.size(); ++i) where += (i ? " > " : "") + files[i];
     std::string nodePath = current ? current->Path() : std::string("(top)");
+    if (nodePath.rfind("(building)/", 0) == 0) nodePath.erase(0, 11);  // the loader's scaffolding
     throw LoadError(where + ": node '" + nodePath + "'" + (field.empty() ? "" : ": " + field) + ": " + what);
 }
 
