@@ -1,0 +1,82 @@
+#include "ui/page_high_score.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "state/modules.h"
+#include "texts/all_languages.h"
+#include "ui/hud_helpers.h"
+#include "ui/page_routing.h"
+#include "ui/ui_hooks.h"
+#include "ui/ui_text.h"
+
+namespace quorvane {
+
+namespace {
+constexpr int kNewBestTask = 24;
+constexpr int kShowcaseCopy = 1;
+}  // namespace
+
+void PageHighScore::Describe(engine::Fields<PageHighScore>& f) {
+    f.Link("textHighScore", &PageHighScore::textHighScore);
+    f.Value("pointBeginHero", &PageHighScore::pointBeginHero);
+    f.Value("pointShowHero", &PageHighScore::pointShowHero);
+    f.Value("angleBeginHero", &PageHighScore::angleBeginHero);
+    f.Value("scaleHero", &PageHighScore::scaleHero);
+    f.Value("speedMove", &PageHighScore::speedMove);
+    f.Link("textTitleHighScore", &PageHighScore::textTitleHighScore);
+    f.Link("textTapToContinue", &PageHighScore::textTapToContinue);
+    f.Handler("CallStart", &PageHighScore::CallStart);
+    f.Handler("ChangeAllLanguage", &PageHighScore::ChangeAllLanguage);
+    f.Handler("TapToContinue", &PageHighScore::TapToContinue);
+}
+
+void PageHighScore::ChangeAllLanguage() {
+    ui::SetCaption(textTitleHighScore, AllLanguages::otherNewHighScore);
+    ui::SetCaption(textTapToContinue, AllLanguages::otherTapContinue);
+}
+
+void PageHighScore::CallStart() {
+    leaving = false;
+    CallHook(uiHooks.handleTask, kNewBestTask, 1.0f, 1.0f, 0.0f);
+    ChangeAllLanguage();
+    if (textHighScore)
+        if (auto* count = textHighScore->Get<EffectUpScore>()) count->StartEffect(Modules::totalScore);
+    if (NodeRef old = myHero) {
+        CallHook(uiHooks.removeShadow, *old);
+        old->GetWorld().Destroy(old.Get());
+    }
+    myHero = nullptr;
+    for (const auto& model : Modules::listHeroUse) {
+        if (!model) continue;
+        const auto view = CallHook(uiHooks.readHero, *model);
+        if (!view || view->idHero != Modules::codeHeroUse) continue;
+        engine::Node* hero = GetWorld().Clone(*model, nullptr);
+        hero->SetPosition(pointBeginHero);
+        hero->SetEuler(angleBeginHero);
+        hero->SetParent(Modules::containHighScore.Get(), true);
+        hero->SetLocalScale(scaleHero);
+        CallHook(uiHooks.setupShowMenu, *hero, kShowcaseCopy);  // before it wakes: a showcase never runs
+        hero->SetActive(true);
+        myHero = hero;
+        CallHook(uiHooks.heroCallAniMenu, *hero, view->aniRunNormal, 1.0f, true);
+        break;
+    }
+    ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBGOpenBox, true);
+}
+
+void PageHighScore::OnFrame() {
+    if (NodeRef hero = myHero)
+        hero->SetPosition(
+            engine::MoveToward(hero->Position(), pointShowHero, speedMove * GetWorld().GetTime().deltaTime));
+    auto* input = GetWorld().Service<engine::Input>();
+    if (input && input->KeyPressed(engine::Key::Escape)) TapToContinue();
+}
+
+void PageHighScore::TapToContinue() {
+    if (leaving) return;
+    leaving = true;
+    ui::PlaySound(Modules::audioButton);
+    Modules::CheckNextPageGameOver(Modules::containHighScore);
+}
+
+}  // namespace quorvane

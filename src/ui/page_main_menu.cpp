@@ -1,0 +1,321 @@
+// The menu: the reset that brings the game back to it, the menu scene, and the menu's buttons.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/adverts.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "state/modules.h"
+#include "ui/page_main_game.h"
+#include "ui/page_routing.h"
+#include "ui/ui_text.h"
+
+namespace quorvane {
+
+namespace {
+constexpr float kHeroAboveTrack = 0.3f;
+constexpr float kFacingCamera = 180;
+constexpr size_t kPropsPiece = 1;  ///< The menu props stand on the second piece shown.
+constexpr float kWaterProbe = 50;
+constexpr const char* kWaterTag = "WaterSurface";
+constexpr const char* kShowBoard = "Skis";
+constexpr size_t kMeterArrow = 2;
+
+const std::string& BoardInUse() {
+    return !Modules::codeSkisTrying.empty() ? Modules::codeSkisTrying : Modules::codeSkisUse;
+}
+
+bool IsHoverBike(const std::string& code) {
+    const auto& list = Modules::listIDSkisHover;
+    return std::find(list.begin(), list.end(), code) != list.end();
+}
+
+/// The first template of a list whose item code is `code`, else the list's first one.
+NodeRef PickItem(const NodeList& list, const std::string& code) {
+    NodeRef picked = list.empty() ? NodeRef() : list.front();
+    for (const auto& model : list) {
+        if (!model || !uiHooks.readItemCode) continue;
+        if (uiHooks.readItemCode(*model) == code) return model;
+    }
+    return picked;
+}
+
+NodeRef PickHero(const std::string& code) {
+    for (const auto& model : Modules::listHeroUse) {
+        if (!model || !uiHooks.readHero) continue;
+        const auto view = uiHooks.readHero(*model);
+        if (view && view->idHero == code) return model;
+    }
+    return nullptr;
+}
+
+/// A copy of a scene template under `parent`, shown.
+engine::Node* Spawn(const NodeRef& source, engine::Node* parent) {
+    if (!source) return nullptr;
+    engine::Node* copy = source->GetWorld().Clone(*source, parent);
+    copy->SetActive(true);
+    return copy;
+}
+
+void DestroyIfAny(NodeRef& node) {
+    if (node) node->GetWorld().Destroy(node.Get());
+    node = nullptr;
+}
+
+}  // namespace
+
+// --- the reset -------------------------------------------------------------------------------------------------------
+
+void PageMainGame::ResetGame() {
+    if (parSpeedFly)
+        if (auto* effect = parSpeedFly->Get<engine::ParticleSystem>()) effect->Stop();
+    ui::SetActive(rateBox, false);
+    ui::SetActive(containUIMenu, true);
+    ui::SetActive(containUIPlay, false);
+    ui::SetText(textCoinPlay, "0");
+    ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBGMenu, true);
+    if (auto* animator = GetNode().Get<engine::Animator>()) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("TriReset");
+    }
+    ui::SetActive(containMainGame, true);
+    for (const NodeRef* page : {&containHeroConstruct, &containAchievement, &containShopItem, &containHighScore,
+                                &containOpenBox, &containWheelSpin, &containScratchCard, &containRank})
+        ui::SetActive(*page, false);
+    CallHook(uiHooks.startMissionsChallenge, GetNode());
+    ShowTotals();
+    ui::SetActive(backgroundMeter, false);
+    if (backgroundMeter && backgroundMeter->ChildCount() > kMeterArrow)
+        backgroundMeter->Child(kMeterArrow)->SetLocalEuler(engine::Vec3(0));
+    ui::SetActive(frameScorebooster, false);
+
+    Modules::ResetGame();
+    CallHook(uiHooks.resetFlyCam, GetNode());
+    CallHook(uiHooks.resetTerrain, GetNode());
+    CallHook(uiHooks.cameraCallStart, GetNode());
+    CallHook(uiHooks.disableHeightFog, GetNode());
+    CreateCharacters();
+    UpdateMyInfo();
+    CheckTapNow();
+}
+
+bool PageMainGame::CheckExistHero(const std::string& codeHero) const { return PickHero(codeHero) != nullptr; }
+
+void PageMainGame::CheckTapNow() {
+    if (!Modules::autoTapPlay) return;
+    Modules::autoTapPlay = false;
+    ClickPlayGame(false);
+}
+
+// --- the menu scene --------------------------------------------------------------------------------------------------
+
+void PageMainGame::PlayMenuClip() const {
+    const NodeRef& hero = Modules::mainCharacter;
+    if (!hero || !uiHooks.readHero || !uiHooks.heroCallAniMenu) return;
+    const auto view = uiHooks.readHero(*hero);
+    if (!view) return;
+    uiHooks.heroCallAniMenu(*hero, IsHoverBike(BoardInUse()) ? view->aniRunCable : view->aniRunSkis, 1, true);
+}
+
+void PageMainGame::ArmIdleJump() {
+    CancelTimer("RunJumpIdleMenu");
+    After("RunJumpIdleMenu", engine::Clock::Range(timeRanJump.x, timeRanJump.y), [this] { RunJumpIdleMenu(); });
+}
+
+void PageMainGame::CreateCharacters() {
+    const float ground = Modules::pointHeroTerrain;
+    if (parentCam) parentCam->SetPosition(engine::Vec3(0, ground, 0));
+
+    if (NodeRef& old = Modules::mainCharacter) {
+        CallHook(uiHooks.removeShadow, *old);
+        DestroyIfAny(old);
+    }
+    if (!Modules::listHeroUse.empty() && !CheckExistHero(Modules::codeHeroUse) && uiHooks.readHero) {
+        if (const auto first = uiHooks.readHero(*Modules::listHeroUse.front())) Modules::codeHeroUse = first->idHero;
+    }
+    if (!Modules::codeHeroTrying.empty() && !CheckExistHero(Modules::codeHeroTrying)) Modules::codeHeroTrying.clear();
+
+    const std::string& heroCode = !Modules::codeHeroTrying.empty() ? Modules::codeHeroTrying : Modules::codeHeroUse;
+    if (engine::Node* hero = Spawn(PickHero(heroCode), containMainGame.Get())) {
+        Modules::mainCharacter = hero;
+        hero->SetPosition(engine::Vec3(0, ground + kHeroAboveTrack, 0));
+        hero->SetEuler(engine::Vec3(0, kFacingCamera, 0));
+        const auto view = CallHook(uiHooks.readHero, *hero);
+        if (view) Modules::speedPercentHero = view->speedPercent;
+        PlayMenuClip();
+        ArmIdleJump();
+
+        const NodeRef skis = PickItem(Modules::listSkisUse, BoardInUse());
+        const NodeRef jetpack =
+            PickItem(Modules::listJetpackUse,
+                     !Modules::codeJetpackTrying.empty() ? Modules::codeJetpackTrying : Modules::codeJetpackUse);
+        const NodeRef boat = PickItem(
+            Modules::listBoatUse, !Modules::codeBoatTrying.empty() ? Modules::codeBoatTrying : Modules::codeBoatUse);
+        CallHook(uiHooks.setGear, *hero, skis, jetpack, boat);
+        if (view) CallHook(uiHooks.setModelUseItem, *hero, view->codeBody, skis, std::string(kShowBoard));
+    }
+
+    CancelTimer("HideCarPolice");
+    const NodeList pieces = CallHook(uiHooks.shownTerrain, GetNode());
+    engine::Node* propsPiece = pieces.size() > kPropsPiece ? pieces[kPropsPiece].Get() : nullptr;
+    if (policeCar) {
+        if (!carPolice) carPolice = Spawn(policeCar, nullptr);
+        carPolice->SetActive(true);
+        carPolice->SetParent(propsPiece);
+        carPolice->SetPosition(pointPoliceCar + engine::Vec3(0, ground, 0));
+    }
+    if (seaPath && Modules::mainCharacter) {
+        auto* physics = GetWorld().Service<engine::PhysicsWorld>();
+        const auto hit = physics
+                             ? physics->Raycast(Modules::mainCharacter->Position(), engine::Vec3(0, -1, 0), kWaterProbe)
+                             : std::nullopt;
+        if (hit && hit->node && hit->node->tag == kWaterTag) {
+            if (!seaPathUse) seaPathUse = Spawn(seaPath, nullptr);
+            seaPathUse->SetActive(true);
+            seaPathUse->SetParent(propsPiece);
+            seaPathUse->SetPosition(engine::Vec3(0));
+        }
+    }
+
+    DestroyIfAny(createEnemyLeft);
+    if (engine::Node* chaser = Spawn(enemyLeft, containMainGame.Get())) {
+        createEnemyLeft = chaser;
+        chaser->SetPosition(pointStartEnemyLeft + engine::Vec3(0, ground, 0));
+        chaser->SetRotation(engine::Quat(1, 0, 0, 0));
+        if (const auto view = CallHook(uiHooks.readChaser, *chaser))
+            CallHook(uiHooks.chaserCallAniMenu, *chaser, view->aniIdleStart, 1.0f);
+    }
+}
+
+void PageMainGame::ShowTotals() {
+    ui::SetText(textTotalSkis, std::to_string(Modules::totalSkis));
+    ui::SetText(textTotalKeys, std::to_string(Modules::totalKey));
+    ui::SetText(textTotalCoins, std::to_string(Modules::totalCoin));
+    ui::SetText(textBestScore, std::to_string(static_cast<long long>(std::nearbyint(Modules::totalScore))));
+}
+
+void PageMainGame::HideCarPolice() {
+    ui::SetActive(carPolice, false);
+    ui::SetActive(seaPathUse, false);
+}
+
+void PageMainGame::RefreshMenu() {
+    runTimeWait = 0;
+    Runtime = 0;
+    const SpriteRef board = Modules::ChangeIconHoverboard("");
+    for (const NodeRef* icon : {&iconButSkis, &iconMesSkis})
+        if (*icon) CallHook(uiHooks.setImageSprite, **icon, board);
+    DisableMessageBox();
+    ShowTotals();  // coins may have come from another page
+    if (NodeRef hero = Modules::mainCharacter) {
+        PlayMenuClip();
+        hero->SetPosition(engine::Vec3(0, Modules::pointHeroTerrain + kHeroAboveTrack, 0));
+        timeRunJump = static_cast<float>(curveJump.keys.size());
+        originPointJump = hero->Position().y;
+        mesFakeJump = false;
+        ArmIdleJump();
+    }
+    if (createEnemyLeft)
+        if (const auto view = CallHook(uiHooks.readChaser, *createEnemyLeft))
+            CallHook(uiHooks.chaserCallAniMenu, *createEnemyLeft, view->aniIdleStart, 1.0f);
+    if (containMainGame) CallHook(uiHooks.showTaskNews, *containMainGame, ui::IsActive(containUIPlay));
+    Modules::SetStatusButWheelSpin(butWheelSpin);
+    CallHook(uiHooks.callPlaneStart, GetNode());
+}
+
+// --- buttons ---------------------------------------------------------------------------------------------------------
+
+void PageMainGame::OpenPage(const NodeRef& container) {
+    ui::PlaySound(Modules::audioButton);
+    ui::ShowPage(containMainGame, container);
+}
+
+void PageMainGame::OpenMenuBox(const NodeRef& box) {
+    ui::PlaySound(Modules::audioButton);
+    if (!box) return;
+    box->SetActive(true);
+    engine::World::InvokeHandler(*box, "StartShowMessage");
+    ui::FireTrigger(box, "TriOpen");
+}
+
+void PageMainGame::ButtonHeroClick() {
+    if (auto* adverts = GetWorld().Service<engine::Adverts>()) adverts->HideBanner();
+    OpenPage(containHeroConstruct);
+}
+
+void PageMainGame::ButtonShopClick() { OpenPage(containShopItem); }
+void PageMainGame::ButtonRankingClick() { OpenPage(containAchievement); }
+void PageMainGame::ButtonRankClick() { OpenPage(containRank); }
+
+void PageMainGame::ButtonSpinWheel() {
+    Modules::nextPageWheelSpin = "MenuGame";
+    OpenPage(containWheelSpin);
+}
+
+void PageMainGame::ButtonSettingClick() { OpenMenuBox(mesSetting); }
+
+void PageMainGame::ButtonPauseGameClick() {
+    ui::PlaySound(Modules::audioButton);
+    if (!mesPauseGame) return;
+    ui::OpenBox(mesPauseGame);
+    engine::World::InvokeHandler(*mesPauseGame, "ShowMessageBox");
+}
+
+void PageMainGame::ButtonSkisMenuClick() {
+    ui::PlaySound(Modules::audioButton);
+    if (!getSkisBox) return;
+    engine::World::InvokeHandler(*getSkisBox, "ShowMessageBox");
+    ui::OpenBox(getSkisBox);
+}
+
+void PageMainGame::ButtonKeyMenuClick() {
+    ui::PlaySound(Modules::audioButton);
+    if (!getKeysBox) return;
+    engine::World::InvokeHandler(*getKeysBox, "ShowMessageBox");
+    ui::OpenBox(getKeysBox);
+}
+
+void PageMainGame::ButtonMissionsClick() {
+    ui::PlaySound(Modules::audioButton);
+    CallHook(uiHooks.updateMissionsLanguage, GetNode());
+    ui::OpenBox(missionsBox);
+}
+
+void PageMainGame::ButtonChallengeClick() {
+    ui::PlaySound(Modules::audioButton);
+    CallHook(uiHooks.updateChallengeLanguage, GetNode());
+    ui::OpenBox(challengeBox);
+}
+
+void PageMainGame::ButtonTaskClick() { OpenMenuBox(listTaskBox); }
+void PageMainGame::ButtonRateClick() { OpenMenuBox(rateBox); }
+
+void PageMainGame::ButtonShareFacebook() {
+    if (Modules::CheckReceivedFB() && shareFBBox) {
+        ui::PlaySound(Modules::audioButton);
+        engine::World::InvokeHandler(*shareFBBox, "ClickShareFB");
+        return;
+    }
+    OpenMenuBox(shareFBBox);
+}
+
+void PageMainGame::ButtonViewAdsClick() {
+    ui::PlaySound(Modules::audioButton);
+    auto* adverts = GetWorld().Service<engine::Adverts>();
+    if (!adverts) return;
+    Modules::itemBonusViewAds = "Key";
+    adverts->ShowRewarded([](bool completed) {
+        if (completed) CallHook(uiHooks.rewardKeysSkis);
+    });
+}
+
+void PageMainGame::ShowRateBox() {
+    if (Modules::statusGame != StatusGame::menu) return;
+    if (!ui::IsActive(containMainGame) || !ui::IsActive(containUIMenu) || !CheckNoMessageShow()) return;
+    ButtonRateClick();
+}
+
+}  // namespace quorvane

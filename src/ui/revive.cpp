@@ -1,0 +1,81 @@
+// The revive after a crash: the price in keys, the clearing around the hero and the run state put back into play.
+#include "engine/physics/physics_components.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "state/modules.h"
+#include "ui/message_save_me.h"
+#include "ui/page_main_game.h"
+#include "ui/page_routing.h"
+#include "ui/ui_hooks.h"
+#include "ui/ui_text.h"
+
+namespace quorvane {
+
+namespace {
+constexpr float kReviveLift = 3;  ///< The hero comes back this far above where he fell.
+constexpr int kChaserDroppedBack = 2;
+
+void ClearAround(engine::World& world, engine::Vec3 centre, float radius) {
+    auto* physics = world.Service<engine::PhysicsWorld>();
+    if (!physics || !uiHooks.readClearing) return;
+    for (engine::BoxCollider* collider : physics->OverlapSphere(centre, radius)) {
+        const ReviveClearing found = uiHooks.readClearing(collider->GetNode());
+        if (NodeRef barrier = found.barrier) {
+            CallHook(uiHooks.resetBarrier, *barrier);
+            barrier->SetActive(false);
+        }
+        if (NodeRef item = found.item) {
+            CallHook(uiHooks.resetItem, *item);
+            item->SetActive(false);
+        }
+    }
+}
+}  // namespace
+
+bool Modules::HandleReborn() {
+    const int price = ReviveKeyPrice(timeSaveMe);
+    if (totalKey < price) return false;
+    totalKey -= price;
+    SaveKey();
+    RebornNow();
+    if (mainCharacter) timeSaveMeLatest = static_cast<float>(mainCharacter->GetWorld().GetTime().gameTime);
+    return true;
+}
+
+void Modules::RebornNow() {
+    ui::PlaySound(audioKeyReborn);
+    NodeRef hero = mainCharacter;
+    if (hero) {
+        ClearAround(hero->GetWorld(), hero->Position(), rangeReborn * speedGame);
+        hero->SetActive(true);
+        CallHook(uiHooks.heroResetItemUse, *hero);
+    }
+    RebornGame();
+    if (hero) CallHook(uiHooks.heroReStart, *hero, kReviveLift);
+    if (parReborn)
+        if (auto* effect = parReborn->Get<engine::ParticleSystem>()) effect->Play();
+    ui::PlaySound(audioParReborn);
+    if (PageMainGame* page = ui::MainPage(); page && page->createEnemyLeft)
+        CallHook(uiHooks.chaserReStart, *page->createEnemyLeft, false);
+    if (hero) CallHook(uiHooks.setStatusHero, *hero, StatusHero::run);
+}
+
+void Modules::RebornGame() {
+    statusGame = StatusGame::play;
+    speedAddMoreUse = 1;
+    speedBoatUp = speedSneakerJump = speedBuleArrow = 0;
+    xPointSecretBox = 0;
+    xDiamondSecretBox = 1;
+    useHoverSecretBox = 0;
+    for (bool* flag : {&useSkis, &usePower, &useMagnet, &useRocket, &useJumper, &useXPoint, &useCable, &useJetBall,
+                       &useBonus, &useTemple, &useDouble, &useBoat})
+        *flag = false;
+    distanceEnemy = kChaserDroppedBack;
+    ++timeSaveMe;
+    ui::SetActive(panelCrackGlass, false);
+    runGameOverEffect = false;
+    getPointFirst = false;
+}
+
+}  // namespace quorvane

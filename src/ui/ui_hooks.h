@@ -1,0 +1,149 @@
+#pragma once
+/// Entry points of other parts of the game that the run flow, the HUD and the dialogs call without depending on
+/// them. (Pages and boxes of other parts are reached by their handlers instead: `CallStart` of a page,
+/// `StartShowMessage` or `ShowMessageBox` of a box.) Each hook is empty until its owner registers it at start-up, and
+/// an empty hook is skipped (a query answers its type's empty value), so the pages run, and are tested, on their own.
+/// Every hook names the operation it stands for and who fills it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "state/game_types.h"
+#include "state/modules_forward.h"
+#include "state/state_hooks.h"
+
+namespace engine {
+class Node;
+}
+
+namespace quorvane {
+
+/// The player's four moves and the hoverboard, as the hero takes them.
+enum class HeroAction { left, right, up, down, skis };
+
+/// What the main page reads of a character template or instance (its `HeroController`).
+struct HeroView {
+    std::string idHero;
+    std::string codeBody;
+    float speedPercent = 0;
+    std::string aniIdleMenu, aniRunSkis, aniRunCable, aniRunNormal, aniOhNoMenu;
+    std::vector<std::string> aniJumpSkis, aniJumpCable;
+    engine::Vec3 pointShowHero{0};
+    NodeList listObjectHide;  ///< Menu-only decorations hidden at the start of a run.
+    NodeRef modelIdelWin;     ///< The winning pose of the result box.
+};
+
+/// What the main page reads of the chaser (`EnemyController`).
+struct ChaserView {
+    std::string aniIdleStart, aniRunStart, aniRun;
+    engine::Vec3 pointShow{0};
+    float pointX = 0, pointZNear = 0;
+};
+
+/// A collider near the hero at a revive, as the track's components describe it.
+struct ReviveClearing {
+    NodeRef barrier;  ///< The obstacle to stop and hide (`parentBarrier`), when it may go.
+    NodeRef item;     ///< The pickup to reset and hide, when it is no track marker.
+};
+
+struct UiHooks {
+    // --- the hero, the chaser, the drone and the camera (the hero's controllers fill these) --------------------
+    /// `MoveLeft`, `MoveRight`, `MoveUp`, `MoveDown` (with `checkMoreMove`) and `UseSkis` of the run's hero.
+    std::function<void(engine::Node& hero, HeroAction action, bool checkMoreMove)> heroAction;
+    std::function<std::optional<HeroView>(engine::Node& model)> readHero;
+    /// `idSkis`, `idJetpack` or `idBoat` of an equipment template, with `isHoverbike` of a board.
+    std::function<std::optional<std::string>(engine::Node& model)> readItemCode;
+    std::function<bool(engine::Node& board)> isHoverbike;
+    /// Sets `mySkis`, `myJetpack` and `myBoat` of a hero.
+    std::function<void(engine::Node& hero, const NodeRef& skis, const NodeRef& jetpack, const NodeRef& boat)> setGear;
+    /// `SetupShowMenu`, `ReStart`, `CallAniMenu`, `AnimatorIsPlaying`, `ResetItemUse` of `HeroController`;
+    /// `RemoveShadow` of its `ShadowFixed`; `statusHero` written.
+    std::function<void(engine::Node& hero, int onlyShowMenu)> setupShowMenu;
+    std::function<void(engine::Node& hero, float heightHero)> heroReStart;
+    std::function<float(engine::Node& hero, const std::string& clip, float speed, bool loop)> heroCallAniMenu;
+    std::function<bool(engine::Node& hero)> heroAnimatorIsPlaying;
+    std::function<void(engine::Node& hero)> heroResetItemUse;
+    std::function<void(engine::Node& hero)> removeShadow;
+    std::function<void(engine::Node& hero, StatusHero status)> setStatusHero;
+    std::function<std::optional<ChaserView>(engine::Node& chaser)> readChaser;
+    /// `CallAniMenu` and `ReStart` of `EnemyController`.
+    std::function<float(engine::Node& chaser, const std::string& clip, float speed)> chaserCallAniMenu;
+    std::function<void(engine::Node& chaser, bool firstStart)> chaserReStart;
+    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam`, `CallStart` of `CameraController`, `SetCooldown` of the
+    /// bag delivery, on the main page's object.
+    std::function<void(engine::Node& page)> startFlyCam;
+    std::function<void(engine::Node& page)> resetFlyCam;
+    std::function<void(engine::Node& page)> cameraCallStart;
+    std::function<void(engine::Node& bag, float cooldown, float playTime)> setBagCooldown;
+    /// `SetModelUseItem` and `RemoveModelUseItem` of `Modules` (the state's item helpers).
+    std::function<void(engine::Node& hero, const std::string& codeBody, const NodeRef& item, const std::string& name)>
+        setModelUseItem;
+    std::function<void(engine::Node& hero, const std::string& name)> removeModelUseItem;
+
+    // --- the track (the track's controllers fill these) ---------------------------------------------------------
+    /// `ResetTerrain` of the `TerrainController`, and its `listShowTerrain`, on the main page's object.
+    std::function<void(engine::Node& page)> resetTerrain;
+    std::function<NodeList(engine::Node& page)> shownTerrain;
+    /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.
+    std::function<void(engine::Node& page)> callPlaneStart;
+    std::function<void(engine::Node& page)> disableHeightFog;
+    /// Reads what a revive may clear of the object of a collider (`BarrierInformation`, `ItemInformation`) and
+    /// resets it for reuse (`ResetBarrier`, `ResetItem`).
+    std::function<ReviveClearing(engine::Node& collider)> readClearing;
+    std::function<void(engine::Node& barrier)> resetBarrier;
+    std::function<void(engine::Node& item)> resetItem;
+
+    // --- the state's shared helpers (the state's sound helpers fill these) ---------------------------------------
+    /// `Modules::PlayAudioClipFree` and `Modules::PlayAudioClipLoop`.
+    std::function<void(const ClipRef& clip)> playAudioClipFree;
+    std::function<void(engine::Node& source, const ClipRef& clip, bool music)> playAudioClipLoop;
+    /// `ChangeIconHoverboard` shown on an image (sprites are the resource registry's).
+    std::function<void(engine::Node& image, const SpriteRef& sprite)> setImageSprite;
+
+    // --- the power-up panels and in-run buy buttons -------------------------------------------------------------
+    /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page; `SetAllowHoverbike` of `Modules`.
+    std::function<void()> createButtonItemBuys;
+    std::function<void()> reCreateButtonItemBuys;
+    std::function<void(bool allow)> setAllowHoverbike;
+    /// `WarningHoverboard` on `buttonHoverboard` shows the hoverboard count for a few seconds.
+    std::function<void(engine::Node& button)> showHoverboardWarning;
+
+    // --- the meta game (the mission, challenge, task and reward parts fill these) -------------------------------
+    /// `StartShowMessage` with false of the `MissionsController` and the `ChallengeController` on the page object;
+    /// `UpdateLanguage` of each, before its box opens.
+    std::function<void(engine::Node& page)> startMissionsChallenge;
+    std::function<void(engine::Node& page)> updateMissionsLanguage;
+    std::function<void(engine::Node& page)> updateChallengeLanguage;
+    /// `UpdateValueMissions` and `UpdateValueChallenge` of `Modules`: fill the HUD's mission and challenge panels.
+    std::function<void()> updateValueMissions;
+    std::function<void()> updateValueChallenge;
+    /// `AutoShowRemidTask` of the `MessageTaskController` on `containMainGame`.
+    std::function<void(engine::Node& containMainGame)> autoShowRemindTask;
+    /// The task book's notes for the menu: `newTaskDone` shown by the toast, `newTaskPage` paid; both cleared.
+    std::function<void(engine::Node& containMainGame, bool runDisplayShown)> showTaskNews;
+    /// `TaskData::HandleTask`.
+    std::function<void(int task, float amount, float target, float floor)> handleTask;
+    /// `Modules::RewardKeysSkis`: pays a free-keys or free-hoverboards video.
+    std::function<void()> rewardKeysSkis;
+
+    // --- the online boards (the server protocol and the board parts fill these) ----------------------------------
+    /// `PostScore` and `PostScoreDC`: a new weekly or contest best goes to the game server.
+    std::function<void()> postScore;
+    std::function<void()> postScoreDC;
+    /// Fetches a picture into an image once it arrived (by the picture rule of the boards); a failure or the
+    /// link "Null" leaves the image as it was.
+    std::function<void(const std::string& url, engine::Node& image)> loadPicture;
+    /// `LoadImageTop`, `GetIconFlag` onto an image, `SetBadges` and whether the badge shown is the one the score
+    /// deserves (`GetBadgesSprite`).
+    std::function<void(const std::string& url)> loadImageTop;
+    std::function<void(engine::Node& image, const std::string& countryCode)> showFlag;
+    std::function<void(engine::Node& panelIconMe, int score)> setBadges;
+    std::function<bool(engine::Node& badge, int score)> badgeIsCurrent;
+};
+
+/// The registered hooks; the owners write into it at start-up.
+inline UiHooks uiHooks;
+
+}  // namespace quorvane
