@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/animation/animation_components.h"
 #include "engine/scene/registry.h"
+#include "world/world_components.h"
 
 namespace quorvane {
 
@@ -10,6 +11,7 @@ void RegisterComponentTypes() {
     done = true;
     auto& registry = engine::Registry::Instance();
     engine::RegisterAnimationComponents(registry);
+    RegisterWorldComponents(registry);
 }
 
 }  // namespace quorvane
