@@ -1,5 +1,8 @@
 #include "app/game.h"
 #include "engine/animation/animation_components.h"
+#include "engine/audio/audio_components.h"
+#include "engine/render/render_components.h"
+#include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 #include "world/world_components.h"
 
@@ -11,6 +14,9 @@ void RegisterComponentTypes() {
     done = true;
     auto& registry = engine::Registry::Instance();
     engine::RegisterAnimationComponents(registry);
+    engine::RegisterAudioComponents(registry);
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterShapeKeys();
     RegisterWorldComponents(registry);
 }
 

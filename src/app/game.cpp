@@ -1,9 +1,20 @@
 #include "app/game.h"
 
+#include "app/state_wiring.h"
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
+#include "engine/net/net_system.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "state/modules.h"
+#include "state/platform_store.h"
+#include "state/save_load_data.h"
+#include "state/state_hooks.h"
+#include "texts/text_tables.h"
 
 namespace quorvane {
 
@@ -14,13 +25,61 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
                          options.now);
     Modules::SetServerAddress(options.server);
+
+    engine::PlatformOptions platformOptions;
+    platformOptions.dataFolder = options.dataDir;
+    if (options.location)
+        platformOptions.location = engine::GeoPoint{options.location->first, options.location->second};
+    platformOptions.recordLinksAndQuit = options.headless;
+    platform = std::make_unique<engine::PlatformServices>(platformOptions);
+    platform->Publish(world);
+    SaveLoadData::UseStore(std::make_shared<PlatformStore>(platform->Store()));
+    WireStateHooks(world);
+    LoadTextTables(Modules::coinBonusInvite);
+
+    engine::DisplayOptions displayOptions;
+    displayOptions.size = {options.windowWidth, options.windowHeight};
+    displayOptions.vsync = !options.headless;
+    display = std::make_unique<engine::Display>(displayOptions);
+
     runtime = std::make_unique<engine::Runtime>(world, input);
+    runtime->Add(std::make_unique<engine::NetSystem>(world));
+    renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
+    runtime->SetDrawer([this] {
+        bool saved = false;
+        DrawFrame({}, saved);
+    });
+    runtime->AddBorrowed(platform->Adverts());
     runtime->Add(std::make_unique<engine::AnimationSystem>(world));
+    // The driver plays in silence: it runs faster than real time and needs no sound card.
+    runtime->Add(std::make_unique<engine::AudioSystem>(
+        world, options.headless ? engine::AudioDevice::Silent() : engine::AudioDevice::Open()));
+    engine::SoundClip::Preload(engine::SoundClip::AssetNames());
     world.LoadSceneNow(firstScene);
 }
 
-Game::~Game() { runtime.reset(); }
+Game::~Game() {
+    runtime.reset();
+    display.reset();
+    SaveLoadData::UseStore(nullptr);
+    UnwireStateHooks();
+}
 
 engine::FrameTiming Game::Frame(bool draw) { return runtime->Frame(draw); }
+
+void Game::DrawFrame(const std::string& screenshot, bool& saved) {
+    display->BeginScene();
+    renderer->SetTargetSize(display->SceneSize());
+    renderer->Draw(world);
+    display->EndScene();
+    if (!screenshot.empty()) saved = display->Screenshot(screenshot);
+    display->Present();
+}
+
+bool Game::DrawNow(const std::string& screenshot) {
+    bool saved = screenshot.empty();
+    DrawFrame(screenshot, saved);
+    return saved;
+}
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "state/modules_reflection.h"
 
 namespace drive {
@@ -53,7 +54,12 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         const auto t = game.Frame(drawEveryFrame);
         logicMs.push_back(t.logicMs);
-        if (t.drawn) drawMs.push_back(t.drawMs);
+        if (t.drawn) {
+            drawMs.push_back(t.drawMs);
+            const auto& stats = game.Renderer().Stats();
+            drawsMax = std::max(drawsMax, stats.drawCalls);
+            trianglesMax = std::max(trianglesMax, stats.triangles);
+        }
     }
 }
 
@@ -82,6 +88,13 @@ bool Driver::Run(const Command& c, std::string& error) {
             return false;
         }
         drawEveryFrame = c.args[0] == "on";
+        return true;
+    }
+    if (c.name == "shot") {
+        if (!game.DrawNow(c.args[0])) {
+            error = "can't write " + c.args[0];
+            return false;
+        }
         return true;
     }
     if (c.name == "get") {
@@ -247,11 +260,12 @@ bool Driver::Stats() {
         "\"draw_ms_p99\": %.3f, \"draws_max\": %d, \"triangles_max\": %d, \"nodes\": %zu, \"rss_mb\": %.1f, "
         "\"state_hash\": \"%016llx\"}\n",
         logicMs.size(), Percentile(logicMs, 0.5), Percentile(logicMs, 0.99), Percentile(drawMs, 0.5),
-        Percentile(drawMs, 0.99), 0, 0, game.World().NodeCount(), ResidentMegabytes(),
+        Percentile(drawMs, 0.99), drawsMax, trianglesMax, game.World().NodeCount(), ResidentMegabytes(),
         static_cast<unsigned long long>(StateHash()));
     std::fflush(stdout);
     logicMs.clear();
     drawMs.clear();
+    drawsMax = trianglesMax = 0;
     return true;
 }
 

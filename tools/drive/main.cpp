@@ -1,5 +1,6 @@
 // quorvane-drive: the real game without a window, run from a script of commands (a file or standard input).
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         case quorvane::ParseOutcome::Run:
             break;
     }
+    // No window: a GL context without a display, unless the caller chose a video driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::ifstream file;
     if (!options.script.empty()) {
         file.open(options.script);

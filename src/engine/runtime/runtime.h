@@ -2,6 +2,7 @@
 /// Runs frames: the world's stages and the systems, in the fixed frame order of the scene layer, and measures
 /// how long the logic and the drawing took. Owns its systems; the world and input belong to the caller and
 /// must outlive the runtime.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,9 +29,16 @@ public:
     template <class S>
     S* Add(std::unique_ptr<S> system) {
         S* raw = system.get();
-        systems.push_back(std::move(system));
+        owned.push_back(std::move(system));
+        systems.push_back(raw);
         return raw;
     }
+    /// Adds a system that someone else owns; it must outlive the runtime.
+    void AddBorrowed(System& system) { systems.push_back(&system); }
+
+    /// Replaces the drawing stage (each system's Draw in order) by the caller's, which frames the systems'
+    /// drawing with the display's own steps.
+    void SetDrawer(std::function<void()> drawer) { this->drawer = std::move(drawer); }
 
     /// One frame of 1/60 s of game time. With `draw` the systems draw after the frame.
     FrameTiming Frame(bool draw);
@@ -41,7 +49,9 @@ public:
 private:
     World& world;
     Input& input;
-    std::vector<std::unique_ptr<System>> systems;
+    std::vector<System*> systems;
+    std::function<void()> drawer;
+    std::vector<std::unique_ptr<System>> owned;
 };
 
 }  // namespace engine
