@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
@@ -28,6 +29,7 @@ void BarrierController::Describe(engine::Fields<BarrierController>& fields) {
     fields.Link("objectMore", &BarrierController::objectMore);
     fields.Value("farMoreHide", &BarrierController::farMoreHide);
     fields.Link("listLights", &BarrierController::listLights);
+    fields.Value("audioHorn", &BarrierController::audioHorn);
     fields.Value("percentPlay", &BarrierController::percentPlay);
     fields.Value("distancePlay", &BarrierController::distancePlay);
     fields.Link("listMaterials", &BarrierController::listMaterials);

@@ -1,6 +1,7 @@
 #include "world/bonus_road_down.h"
 
 #include "engine/core/clock.h"
+#include "engine/physics/contact.h"
 #include "engine/scene/world.h"
 
 namespace quorvane {
@@ -35,6 +36,10 @@ void BonusRoadDown::HandleContact(const engine::Node& other) {
     runStart = 0;
     statusRun = true;
     startRunStart = true;
+}
+
+void BonusRoadDown::OnContactEnter(const engine::Contact& contact) {
+    if (!contact.isTrigger && contact.node) HandleContact(*contact.node);
 }
 
 void BonusRoadDown::StartTrap() {

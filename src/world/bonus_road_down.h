@@ -39,6 +39,7 @@ public:
 
 private:
     void OnActivate() override;
+    void OnContactEnter(const engine::Contact& contact) override;
     void OnFrame() override;
     void MoveSlab(float dy);
 };

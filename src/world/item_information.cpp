@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
@@ -34,6 +35,7 @@ void ItemInformation::Describe(engine::Fields<ItemInformation>& fields) {
     fields.Link("meshShow", &ItemInformation::meshShow);
     fields.Value("speedRotate", &ItemInformation::speedRotate);
     fields.Value("heightItem", &ItemInformation::heightItem);
+    fields.Value("audioPlay", &ItemInformation::audioPlay);
 }
 
 void ItemInformation::CallStart() {

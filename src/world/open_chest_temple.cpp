@@ -1,7 +1,9 @@
 #include "world/open_chest_temple.h"
 
+#include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "state/state_hooks.h"
@@ -26,6 +28,7 @@ void OpenChestTemple::Describe(engine::Fields<OpenChestTemple>& fields) {
     fields.Link("effectOpen", &OpenChestTemple::effectOpen);
     fields.Link("containModelBonus", &OpenChestTemple::containModelBonus);
     fields.Link("myAnimator", &OpenChestTemple::myAnimator);
+    fields.Value("audioOpen", &OpenChestTemple::audioOpen);
     fields.Value("timeBonus", &OpenChestTemple::timeBonus);
 }
 
@@ -46,7 +49,7 @@ void OpenChestTemple::StartOpen() {
     if (myAnimator) myAnimator->SetTrigger("TriOpen");
     if (effectOpen) {
         effectOpen->SetActive(true);
-        CallHook(worldHooks.playParticles, *effectOpen);
+        if (auto* particles = effectOpen->Get<engine::ParticleSystem>()) particles->Play();
     }
     if (audioOpen) CallHook(worldHooks.playAudioClipFree, audioOpen);
     After("HandleBonus", timeBonus, [this] { HandleBonus(); });

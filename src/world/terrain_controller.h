@@ -80,6 +80,7 @@ public:
     void SetBonusScene();
     void SetTempleScene();
     void SetSkyBox(const MaterialRef& newSkybox);
+    void SetFogColor(const engine::Color& color);
 
     // --- resume point (terrain_resume.cpp) -----------------------------------------------------------------------
     /// Where the next run should start; also refreshes `listCodeTerrain`.
@@ -104,6 +105,9 @@ private:
     void OnFrame() override;
 
     // terrain_lay.cpp
+    enum class LayResult { laid, skipped, ended };
+    LayResult TryLayAtCursor(bool handleSafe, int count);
+    int ChoosePieceAtCursor(const std::vector<engine::Ref<engine::Node>>& instances, int count, bool tutorial);
     CreatePoolTerrains* Pool();
     int SceneCodeCount(int scene);
     std::vector<engine::Ref<engine::Node>>* SceneInstances(int scene);

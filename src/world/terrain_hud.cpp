@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "state/save_load_data.h"
+#include "texts/all_languages.h"
 #include "world/terrain_controller.h"
 #include "world/world_hooks.h"
 
@@ -106,7 +107,7 @@ void TerrainController::UpdateRival() {
     engine::Node* name = ChildOf(panel, "TextHighScore");
     const SpriteRef passedAvatar = avatar ? CallHook(worldHooks.getImageSprite, *avatar) : nullptr;
     if (Modules::fbHighScore.empty()) {
-        CreateEffectAvatar(passedAvatar, CallHook(worldHooks.highScoreText));
+        CreateEffectAvatar(passedAvatar, AllLanguages::playHighScore[static_cast<size_t>(Modules::indexLanguage)]);
         panel->SetActive(false);
         Modules::winRunning = kWinBest;
         return;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/render/environment.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "world/piece_pool.h"
@@ -73,50 +74,69 @@ std::vector<engine::Ref<engine::Node>>* TerrainController::SceneInstances(int sc
 
 void TerrainController::SetSkyBox(const MaterialRef& newSkybox) { CallHook(worldHooks.setSkyMaterial, newSkybox); }
 
+void TerrainController::SetFogColor(const engine::Color& color) {
+    // The scene's air: the environment on the main camera, else the first one in the scene.
+    auto* environment = GetNode().GetInTree<engine::Environment>();
+    for (const auto& root : GetWorld().Roots()) {
+        if (environment) break;
+        environment = root->GetInTree<engine::Environment>();
+    }
+    if (environment) environment->fogColor = color;
+}
+
 void TerrainController::AddNewTerrain(bool handleSafe) {
+    // A slot without a piece, or whose piece is already laid, is passed over so that the window stays whole;
+    // after one round of the scene there is nothing to lay.
     const int count = SceneCodeCount(indexScenesNow);
+    for (int tries = 0; tries <= count; ++tries)
+        if (TryLayAtCursor(handleSafe, count) != LayResult::skipped) return;
+}
+
+TerrainController::LayResult TerrainController::TryLayAtCursor(bool handleSafe, int count) {
     if (runCodeTerrain >= count) {
-        if (Modules::useBonus || Modules::useTemple) return;  // bonus roads and temples end after their last code
+        if (Modules::useBonus || Modules::useTemple) return LayResult::ended;  // these end after their last code
         runCodeTerrain = 0;
     } else if (runCodeTerrain < 0) {
         TurnBonusRoad(handleSafe);
-        return;
+        return LayResult::ended;
     }
     const bool tutorial = Modules::gameGuide == "YES";
     if (tutorial && runCodeTerrain >= maxShowTerrainFront) runCodeTerrain = 0;
 
-    auto* instances = SceneInstances(indexScenesNow);
-    if (!instances) {
-        runCodeTerrain += runFront;
-        return;
-    }
-    std::vector<track::PieceSlot> slots;
-    slots.reserve(instances->size());
-    for (const auto& instance : *instances) {
-        auto* info = instance ? instance->Get<TerrainInformation>() : nullptr;
-        slots.push_back({info ? info->codeTerrain : std::string(), info && !instance->ActiveSelf()});
-    }
-
-    const bool loops = !(Modules::useBonus || Modules::useTemple);
-    track::CursorPlan plan{runCodeTerrain, maxShowTerrainFront, 0};
-    if (loops) plan.cycle = tutorial ? std::min(count, maxShowTerrainFront) : count;
-
-    std::string wanted;
-    if (runFront == 1) {
-        const bool hasOwn =
-            runCodeTerrain < static_cast<int>(instances->size()) && (*instances)[static_cast<size_t>(runCodeTerrain)];
-        auto* own = hasOwn ? (*instances)[static_cast<size_t>(runCodeTerrain)]->Get<TerrainInformation>() : nullptr;
-        static const std::vector<std::string> kNone;
-        wanted = track::WantedAlternative(listCodeTerrain, own ? own->listTerrainRan : kNone, own ? own->percentRan : 0,
-                                          track::GameRandom());
-    }
-    const int chosen = track::ChoosePiece(slots, wanted, plan);
+    const auto* instances = SceneInstances(indexScenesNow);
+    const int chosen = instances ? ChoosePieceAtCursor(*instances, count, tutorial) : -1;
     if (chosen >= 0) {
         engine::Node& piece = *(*instances)[static_cast<size_t>(chosen)];
         LayPiece(piece, *piece.Get<TerrainInformation>(), handleSafe);
     }
     // The cursor moves on from its own value, whichever piece stood in for it.
     runCodeTerrain += runFront;
+    return chosen >= 0 ? LayResult::laid : LayResult::skipped;
+}
+
+int TerrainController::ChoosePieceAtCursor(const std::vector<engine::Ref<engine::Node>>& instances, int count,
+                                           bool tutorial) {
+    std::vector<track::PieceSlot> slots;
+    slots.reserve(instances.size());
+    for (const auto& instance : instances) {
+        const auto* info = instance ? instance->Get<TerrainInformation>() : nullptr;
+        slots.push_back({info ? info->codeTerrain : std::string(), info && !instance->ActiveSelf()});
+    }
+    track::CursorPlan plan{runCodeTerrain, maxShowTerrainFront, 0};
+    const bool loops = !(Modules::useBonus || Modules::useTemple);
+    if (loops) plan.cycle = tutorial ? std::min(count, maxShowTerrainFront) : count;
+
+    // Stand-ins are chosen only when laying forward.
+    std::string wanted;
+    if (runFront == 1) {
+        const bool hasOwn =
+            runCodeTerrain < static_cast<int>(instances.size()) && instances[static_cast<size_t>(runCodeTerrain)];
+        const auto* own = hasOwn ? instances[static_cast<size_t>(runCodeTerrain)]->Get<TerrainInformation>() : nullptr;
+        static const std::vector<std::string> kNone;
+        wanted = track::WantedAlternative(listCodeTerrain, own ? own->listTerrainRan : kNone, own ? own->percentRan : 0,
+                                          track::GameRandom());
+    }
+    return track::ChoosePiece(slots, wanted, plan);
 }
 
 void TerrainController::LayPiece(engine::Node& piece, TerrainInformation& info, bool handleSafe) {
@@ -180,7 +200,7 @@ void ApplyLook(TerrainController& track, const SceneLook& look, bool resetColorT
     SetShown(Modules::panelFakeCity, look.showCity);
     SetShown(Modules::panelFakeTemple, look.showTemple);
     track.SetSkyBox(look.sky);
-    CallHook(worldHooks.setFogColor, look.fog);
+    track.SetFogColor(look.fog);
     Modules::distanceFogTempleX = look.fogShiftStart;
     Modules::distanceFogTempleY = look.fogShiftEnd;
     CallHook(worldHooks.resetHeightFog, resetColorTemple);

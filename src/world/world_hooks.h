@@ -41,12 +41,8 @@ struct WorldHooks {
     std::function<void(bool resetColorTemple)> resetHeightFog;
     /// The main camera's sky material and that of its sky rotator.
     std::function<void(const MaterialRef& sky)> setSkyMaterial;
-    /// The colour of the scene's fog.
-    std::function<void(const engine::Color& color)> setFogColor;
     /// Copies a train livery onto the second material of a car's mesh.
     std::function<void(engine::Node& car, const MaterialRef& livery)> applyTrainLivery;
-    /// Plays the particle systems of an effect object.
-    std::function<void(engine::Node& effect)> playParticles;
 
     // The hero (the hero controller fills it).
     /// `GetGroundNear` of the run hero: the ground height under the middle of the track.
@@ -59,10 +55,6 @@ struct WorldHooks {
     std::function<SpriteRef(engine::Node& node)> getImageSprite;
     /// `ExploTrapBoom` of `Modules`: a trap goes off on the hero and costs coins.
     std::function<void(int coins)> exploTrapBoom;
-
-    // Text tables.
-    /// The high-score caption (`playHighScore`) in the current language.
-    std::function<std::string()> highScoreText;
 
     // Online boards and the meta game.
     /// Fetches an image and hands it over once it arrived, or not at all when the request failed.
