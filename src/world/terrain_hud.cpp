@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "state/modules.h"
 #include "state/save_load_data.h"
 #include "texts/all_languages.h"
@@ -25,7 +26,12 @@ constexpr const char* kCountryKey = "CodeCountry";
 constexpr const char* kNoValue = "Null";
 
 void SetText(const NodeRef& node, const std::string& text) {
-    if (node) CallHook(stateHooks.setLabelText, *node, text);
+    if (auto* label = node ? node->Get<engine::Label>() : nullptr) label->SetText(text);
+}
+
+std::string TextOf(const engine::Node* node) {
+    const auto* label = node ? node->Get<engine::Label>() : nullptr;
+    return label ? label->text : std::string();
 }
 
 std::string RoundedText(float value) { return std::to_string(engine::RoundHalfEven(value)); }
@@ -113,7 +119,7 @@ void TerrainController::UpdateRival() {
         return;
     }
 
-    CreateEffectAvatar(passedAvatar, name ? CallHook(worldHooks.getLabelText, *name) : std::string());
+    CreateEffectAvatar(passedAvatar, TextOf(name));
     const size_t left = Modules::fbHighScore.size();
     const bool sameLengths = Modules::fbNameEnemy.size() == left && Modules::fbAvatarEnemy.size() == left;
     if (left > 1 && sameLengths) {

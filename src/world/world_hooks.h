@@ -49,8 +49,6 @@ struct WorldHooks {
     std::function<float()> getGroundNear;
 
     // HUD (the run flow fills these).
-    /// The text of the label on a node (setting it goes through the state's `setLabelText`).
-    std::function<std::string(engine::Node& node)> getLabelText;
     std::function<void(engine::Node& node, const SpriteRef& sprite)> setImageSprite;
     std::function<SpriteRef(engine::Node& node)> getImageSprite;
     /// `ExploTrapBoom` of `Modules`: a trap goes off on the hero and costs coins.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/ui/label.h"
 #include "state/save_load_data.h"
 #include "state/store_backend.h"
 #include "world/track_rules.h"
@@ -251,6 +252,92 @@ TEST_F(TrackStreaming, APoolBuildsOneInstancePerCodeAndKeepsNoSpares) {
     EXPECT_EQ(pool.listUseTerrain[1].listTerrain[0]->Get<TerrainInformation>()->codeTerrain, "S");
     // Nothing is left over from the templates no scene asked for beyond its instances.
     EXPECT_EQ(pool.GetNode().ChildCount(), 4u);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+class TrackHud : public TrackStreaming {
+protected:
+    engine::Node* Labelled(const char* name, engine::Node* parent = nullptr) {
+        engine::Node* node = world.CreateNode(name, parent);
+        node->Add<engine::Label>();
+        return node;
+    }
+    static std::string Text(const NodeRef& node) { return node->Get<engine::Label>()->text; }
+};
+
+TEST_F(TrackHud, TheScoreShowsWithEightDigitsAndRivalsArePassedFromTheLastOne) {
+    BuildPool({{"P", "P", "P", "P", "P"}});
+    auto& track = MakeTrack({0});
+    track.ResetTerrain();
+    Modules::textScorePlay = Labelled("Score");
+    Modules::textHighScore = Labelled("Gap");
+    engine::Node* panel = world.CreateNode("Rival");
+    world.CreateNode("Avatar", panel);
+    engine::Node* name = Labelled("TextHighScore", panel);
+    Modules::panelHighScoreNow = panel;
+    Modules::fbNameEnemy = {"zoe", "max"};
+    Modules::fbAvatarEnemy = {"Null", "Null"};
+    Modules::fbHighScore = {40, 10};
+    Modules::totalScoreNow = 10;
+    Modules::countryEnemy = 1;
+
+    Play(track, 4);  // 3 points
+    EXPECT_EQ(Text(Modules::textScorePlay), "00000003");
+    EXPECT_EQ(Text(Modules::textHighScore), "7");
+
+    while (Modules::scorePlayer < 10) Play(track, 1);
+    EXPECT_EQ(Modules::totalScoreNow, 40);
+    EXPECT_EQ(name->Get<engine::Label>()->text, "ZOE");
+    EXPECT_EQ(Modules::fbHighScore, std::vector<float>{40});
+    EXPECT_EQ(Modules::winRunning, 0);
+
+    while (Modules::scorePlayer < 40) Play(track, 1);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(Modules::fbHighScore.empty());
+    EXPECT_EQ(Modules::winRunning, 3);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+TEST_F(TrackStreaming, ACrossroadsSlidesToTheHeroThenTurnsAQuarterWhileTheTrackStandsStill) {
+    BuildPool({{"P", "P", "P", "P", "P"}});
+    auto& track = MakeTrack({0});
+    for (const bool left : {true, false}) {
+        track.ResetTerrain();
+        engine::Node& crossroads = *track.listShowTerrain[1];
+        engine::Node* pivot = world.CreateNode("Pivot", &crossroads);
+        Modules::terrainCrossroads = &crossroads;
+        Modules::rotateCrossroads = pivot;
+        Modules::detalTerrain = crossroads.Position().z;
+        Modules::leftCrossroads = left;
+        Modules::moveCrossroads = Modules::runCrossroads = true;
+        const float score = Modules::scorePlayer;
+        const std::vector<float> depths = WindowDepths(track);
+
+        // While it slides, the crossroads leaves the rest of the window where it was.
+        Modules::statusGame = StatusGame::play;
+        for (int frame = 0; frame < 120 && Modules::moveCrossroads; ++frame) StepFrame(world);
+        ASSERT_FALSE(Modules::moveCrossroads);
+        const std::vector<float> slid = WindowDepths(track);
+        EXPECT_EQ(slid[1], 0);
+        for (size_t i : {0u, 2u, 3u}) EXPECT_NEAR(slid[i], depths[i] - depths[1], 1e-4f) << i;
+
+        ExpectContiguous(track);
+        for (int frame = 0; frame < 120 && Modules::runCrossroads; ++frame) Play(track, 1);
+        ASSERT_FALSE(Modules::runCrossroads);
+        EXPECT_NEAR(pivot->LocalEuler().y, left ? 90 : 270, 1e-3f);
+        EXPECT_EQ(WindowDepths(track), slid);
+        EXPECT_EQ(Modules::scorePlayer, score);
+    }
 }
 
 }  // namespace
