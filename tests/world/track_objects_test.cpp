@@ -1,4 +1,5 @@
 #include "world/barrier_controller.h"
+#include "world/bonus_road_down.h"
 #include "world/item_information.h"
 #include "world/obstacle_parts.h"
 #include "world/open_chest_temple.h"
@@ -208,6 +209,36 @@ TEST_F(TrackObjects, ACoinsPartsAppearOnlyOnceItIsNearAndAheadOfTheHero) {
     passed.GetNode().SetPosition(engine::Vec3(0, 0, -10));
     StepFrame(world);
     EXPECT_FALSE(passed.GetNode().ActiveSelf());
+}
+
+TEST_F(TrackObjects, ABonusRoadSlabDipsRisesAndFallsAwayOnceTheHeroLandsOnIt) {
+    auto& slab = Make<BonusRoadDown>("Slab", 0);
+    slab.parentTran = &slab.GetNode();
+    engine::Node* hero = world.CreateNode("Hero");
+    hero->SetLayer(world.LayerIndex("WQJ-Hero"));
+    StepFrame(world);
+
+    slab.HandleContact(*world.CreateNode("Crate"));  // only the hero sets it off
+    EXPECT_FALSE(slab.statusRun);
+    slab.HandleContact(*hero);
+    slab.HandleContact(*hero);
+    EXPECT_TRUE(slab.statusRun);
+
+    float lowest = 0;
+    int frames = 0;
+    while (!slab.GetStatusTrap() && frames < 200) {
+        StepFrame(world);
+        lowest = std::min(lowest, slab.GetNode().Position().y);
+        ++frames;
+    }
+    const float seconds = static_cast<float>(frames) / 60;
+    EXPECT_GE(seconds, 0.7f);
+    EXPECT_LE(seconds, 1.15f);
+    EXPECT_NEAR(lowest, -3.2f, 0.3f);                   // the dip
+    EXPECT_NEAR(slab.GetNode().Position().y, 0, 0.3f);  // and back up before the fall
+    StepFrames(world, 150);
+    EXPECT_NEAR(slab.GetNode().Position().y, -140, 2.5f);
+    EXPECT_FALSE(slab.GetStatusTrap());
 }
 
 TEST_F(TrackObjects, AnUnsetParentBarrierIsTheColliderItselfBeforeItHasStarted) {
