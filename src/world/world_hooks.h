@@ -27,14 +27,14 @@ struct WorldHooks {
     /// Adds a frame's score to one of `TaskData`'s run counters and returns its new value.
     std::function<float(ScoreCounter counter, float gained)> addToScoreCounter;
 
-    // Shared helpers of the global state (the state's sound and effect helpers fill these).
+    // The global state's shared sound and effect operations (the state fills these).
     /// `Modules::PlayAudioClipFree`: a one-shot sound; a missing clip plays nothing.
     std::function<void(const ClipRef& clip)> playAudioClipFree;
     /// Sets `hideObjects` of the effect-lifetime component on an effect copy, so that it hides those objects while
     /// it lives.
     std::function<void(engine::Node& effect, const NodeRef& hideObjects)> setEffectHideObjects;
 
-    // Scenery and drawing (the airborne-coin pool, the scenery helpers and the renderer's glue fill these).
+    // Scenery and drawing (the airborne-coin pool, the scenery components and the renderer's glue fill these).
     /// `PlayEffectCoin` of the airborne-coin controller on `Modules::poolOthers`: a sparkle under `parent`.
     std::function<void(engine::Node& parent)> playEffectCoin;
     /// `ResetValue` of the height fog on the main camera: the fog for the current kind of stretch.
