@@ -98,8 +98,8 @@ TEST_F(RulesTest, TheChaserCannotComeCloseWhileTheHeroRidesABoat) {
 }
 
 TEST_F(RulesTest, HoverboardIconFollowsTheTrialBoardThenTheEquippedOne) {
-    Modules::listIcon = {{"003", "ui/icons/board_003.svg"}, {"007", "ui/icons/board_007.svg"},
-                         {"007", "ui/icons/board_007b.svg"}};
+    Modules::listIcon = {
+        {"003", "ui/icons/board_003.svg"}, {"007", "ui/icons/board_007.svg"}, {"007", "ui/icons/board_007b.svg"}};
     Modules::codeSkisTrying = "007";
     EXPECT_EQ(Modules::ChangeIconHoverboard(""), Modules::listIcon[1].icon);
     Modules::codeSkisTrying.clear();
