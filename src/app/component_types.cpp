@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
 #include "ui/ui_types.h"
+#include "world/world_components.h"
 
 namespace quorvane {
 
@@ -22,6 +23,7 @@ void RegisterComponentTypes() {
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
     RegisterUiPages(registry);
+    RegisterWorldComponents(registry);
 }
 
 }  // namespace quorvane

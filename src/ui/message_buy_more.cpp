@@ -64,7 +64,7 @@ void MessageBuyMore::StartShowMessage() {
     ui::SetText(textPrice, std::to_string(goods.price));
     ui::SetCaption(textBuy, AllLanguages::shopButtonBuy);
     ui::SetCaption(textCancel, AllLanguages::menuCancel);
-    if (goods.showsBoard && iconHover) CallHook(uiHooks.setImageSprite, *iconHover, Modules::ChangeIconHoverboard(""));
+    if (goods.showsBoard) ui::SetSprite(iconHover.Get(), Modules::ChangeIconHoverboard(""));
     SetButtonLook(buttonBuy, true);
     ui::StopLoop(Modules::containMainGame);
 }

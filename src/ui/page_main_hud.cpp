@@ -33,10 +33,6 @@ void ShowFlag(const NodeRef& image, const std::string& code) {
     if (image) CallHook(uiHooks.showFlag, *image, code);
 }
 
-void ShowSprite(engine::Node* image, const SpriteRef& sprite) {
-    if (image) CallHook(uiHooks.setImageSprite, *image, sprite);
-}
-
 void LoadPicture(const std::string& url, engine::Node* image) {
     if (image && url != kNoValue) CallHook(uiHooks.loadPicture, url, *image);
 }
@@ -87,7 +83,7 @@ void PageMainGame::UpdateAvatarEnemy() {
     engine::Node* avatar = panelHighScoreNow->Find("Avatar");
     const NodeRef label = panelHighScoreNow->Find("TextHighScore");
     if (Modules::fbHighScore.empty() || Modules::fbNameEnemy.empty() || Modules::fbAvatarEnemy.empty()) {
-        ShowSprite(avatar, Modules::iconAvatarNull);
+        ui::SetSprite(avatar, Modules::iconAvatarNull);
         ui::SetCaption(label, AllLanguages::playHighScore);
         return;
     }
@@ -108,7 +104,7 @@ void PageMainGame::UpdateAvatarTop() {
         return;
     }
     runTimeWait = 0;
-    ShowSprite(avatarTop.Get(), Modules::iconAvatarNull);
+    ui::SetSprite(avatarTop.Get(), Modules::iconAvatarNull);
     ShowFlag(flagTop, StoredCountry());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
+#include "world/terrain_controller.h"
 
 namespace quorvane {
 
@@ -94,7 +95,7 @@ void PageMainGame::ResetGame() {
 
     Modules::ResetGame();
     CallHook(uiHooks.resetFlyCam, GetNode());
-    CallHook(uiHooks.resetTerrain, GetNode());
+    if (auto* track = GetNode().Get<TerrainController>()) track->ResetTerrain();
     CallHook(uiHooks.cameraCallStart, GetNode());
     CallHook(uiHooks.disableHeightFog, GetNode());
     CreateCharacters();
@@ -159,8 +160,9 @@ void PageMainGame::CreateCharacters() {
     }
 
     CancelTimer("HideCarPolice");
-    const NodeList pieces = CallHook(uiHooks.shownTerrain, GetNode());
-    engine::Node* propsPiece = pieces.size() > kPropsPiece ? pieces[kPropsPiece].Get() : nullptr;
+    auto* track = GetNode().Get<TerrainController>();
+    engine::Node* propsPiece =
+        track && track->listShowTerrain.size() > kPropsPiece ? track->listShowTerrain[kPropsPiece].Get() : nullptr;
     if (policeCar) {
         if (!carPolice) carPolice = Spawn(policeCar, nullptr);
         carPolice->SetActive(true);
@@ -206,8 +208,7 @@ void PageMainGame::RefreshMenu() {
     runTimeWait = 0;
     Runtime = 0;
     const SpriteRef board = Modules::ChangeIconHoverboard("");
-    for (const NodeRef* icon : {&iconButSkis, &iconMesSkis})
-        if (*icon) CallHook(uiHooks.setImageSprite, **icon, board);
+    for (const NodeRef* icon : {&iconButSkis, &iconMesSkis}) ui::SetSprite(icon->Get(), board);
     DisableMessageBox();
     ShowTotals();  // coins may have come from another page
     if (NodeRef hero = Modules::mainCharacter) {

@@ -9,6 +9,9 @@
 #include "ui/page_routing.h"
 #include "ui/ui_hooks.h"
 #include "ui/ui_text.h"
+#include "world/barrier_controller.h"
+#include "world/item_information.h"
+#include "world/obstacle_parts.h"
 
 namespace quorvane {
 
@@ -16,18 +19,37 @@ namespace {
 constexpr float kReviveLift = 3;  ///< The hero comes back this far above where he fell.
 constexpr int kChaserDroppedBack = 2;
 
+/// Track markers that a revive leaves where they are: gates, tunnels and bridges.
+bool IsTrackMarker(TypeItems kind) {
+    switch (kind) {
+        case TypeItems::nextGate:
+        case TypeItems::startTunner:
+        case TypeItems::endTunner:
+        case TypeItems::startBridge:
+        case TypeItems::endBridge:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Stops and hides every obstacle and pickup near the hero, but for the ones that must stay.
 void ClearAround(engine::World& world, engine::Vec3 centre, float radius) {
     auto* physics = world.Service<engine::PhysicsWorld>();
-    if (!physics || !uiHooks.readClearing) return;
-    for (engine::BoxCollider* collider : physics->OverlapSphere(centre, radius)) {
-        const ReviveClearing found = uiHooks.readClearing(collider->GetNode());
-        if (NodeRef barrier = found.barrier) {
-            CallHook(uiHooks.resetBarrier, *barrier);
-            barrier->SetActive(false);
+    if (!physics) return;
+    std::vector<NodeRef> touched;
+    for (engine::BoxCollider* collider : physics->OverlapSphere(centre, radius))
+        touched.emplace_back(&collider->GetNode());
+    for (const NodeRef& node : touched) {
+        if (!node) continue;
+        if (auto* part = node->Get<BarrierInformation>(); part && part->parentBarrier && !part->neverDestroy) {
+            engine::Node& obstacle = *part->parentBarrier;
+            if (auto* barrier = obstacle.Get<BarrierController>()) barrier->ResetBarrier();
+            obstacle.SetActive(false);
         }
-        if (NodeRef item = found.item) {
-            CallHook(uiHooks.resetItem, *item);
-            item->SetActive(false);
+        if (auto* item = node->Get<ItemInformation>(); item && !IsTrackMarker(item->typeItem)) {
+            item->ResetItem();
+            node->SetActive(false);
         }
     }
 }

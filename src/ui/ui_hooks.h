@@ -42,12 +42,6 @@ struct ChaserView {
     float pointX = 0, pointZNear = 0;
 };
 
-/// A collider near the hero at a revive, as the track's components describe it.
-struct ReviveClearing {
-    NodeRef barrier;  ///< The obstacle to stop and hide (`parentBarrier`), when it may go.
-    NodeRef item;     ///< The pickup to reset and hide, when it is no track marker.
-};
-
 struct UiHooks {
     // --- the hero, the chaser, the drone and the camera (the hero's controllers fill these) --------------------
     /// `MoveLeft`, `MoveRight`, `MoveUp`, `MoveDown` (with `checkMoreMove`) and `UseSkis` of the run's hero.
@@ -82,25 +76,15 @@ struct UiHooks {
         setModelUseItem;
     std::function<void(engine::Node& hero, const std::string& name)> removeModelUseItem;
 
-    // --- the track (the track's controllers fill these) ---------------------------------------------------------
-    /// `ResetTerrain` of the `TerrainController`, and its `listShowTerrain`, on the main page's object.
-    std::function<void(engine::Node& page)> resetTerrain;
-    std::function<NodeList(engine::Node& page)> shownTerrain;
+    // --- the scenery on the main camera (its components fill these) ---------------------------------------------
     /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.
     std::function<void(engine::Node& page)> callPlaneStart;
     std::function<void(engine::Node& page)> disableHeightFog;
-    /// Reads what a revive may clear of the object of a collider (`BarrierInformation`, `ItemInformation`) and
-    /// resets it for reuse (`ResetBarrier`, `ResetItem`).
-    std::function<ReviveClearing(engine::Node& collider)> readClearing;
-    std::function<void(engine::Node& barrier)> resetBarrier;
-    std::function<void(engine::Node& item)> resetItem;
 
     // --- the state's shared helpers (the state's sound helpers fill these) ---------------------------------------
     /// `Modules::PlayAudioClipFree` and `Modules::PlayAudioClipLoop`.
     std::function<void(const ClipRef& clip)> playAudioClipFree;
     std::function<void(engine::Node& source, const ClipRef& clip, bool music)> playAudioClipLoop;
-    /// `ChangeIconHoverboard` shown on an image (sprites are the resource registry's).
-    std::function<void(engine::Node& image, const SpriteRef& sprite)> setImageSprite;
 
     // --- the power-up panels and in-run buy buttons -------------------------------------------------------------
     /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page; `SetAllowHoverbike` of `Modules`.

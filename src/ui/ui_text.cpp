@@ -29,6 +29,11 @@ std::string LanguageTag() {
 engine::Label* LabelOf(const engine::Node* node) { return node ? node->Get<engine::Label>() : nullptr; }
 engine::Image* ImageOf(const engine::Node* node) { return node ? node->Get<engine::Image>() : nullptr; }
 
+void SetSprite(const engine::Node* node, const SpriteRef& sprite) {
+    auto* image = ImageOf(node);
+    if (image && !sprite.empty()) image->sprite = sprite;
+}
+
 void SetText(const engine::Node* node, std::string text) {
     if (auto* label = LabelOf(node)) label->SetText(std::move(text));
 }

@@ -24,6 +24,9 @@ std::string LanguageTag();
 engine::Label* LabelOf(const engine::Node* node);
 engine::Image* ImageOf(const engine::Node* node);
 
+/// Shows a picture on the image of a node; an empty picture (one not published yet) leaves the image as it is.
+void SetSprite(const engine::Node* node, const SpriteRef& sprite);
+
 /// Sets the text of the label on a node.
 void SetText(const engine::Node* node, std::string text);
 void SetText(const NodeRef& node, std::string text);

@@ -17,6 +17,7 @@
 #include "ui/page_main_game.h"
 #include "ui/ui_text.h"
 #include "ui/widgets.h"
+#include "world/world_hooks.h"
 
 namespace quorvane {
 
@@ -55,6 +56,11 @@ void WireUiHooks() {
     stateHooks.setLabelText = [](engine::Node& node, const std::string& text) { ui::SetText(&node, text); };
     stateHooks.setImageEnabled = [](engine::Node& node, bool enabled) {
         if (auto* image = ui::ImageOf(&node)) image->SetEnabled(enabled);
+    };
+    worldHooks.setImageSprite = [](engine::Node& node, const SpriteRef& sprite) { ui::SetSprite(&node, sprite); };
+    worldHooks.getImageSprite = [](engine::Node& node) {
+        auto* image = ui::ImageOf(&node);
+        return image ? image->sprite : SpriteRef();
     };
 }
 
