@@ -282,6 +282,8 @@ void PageMainGame::OnCreate() {
 void PageMainGame::OnActivate() { RefreshMenu(); }
 
 void PageMainGame::OnStart() {
+    FindContainers();  // the scene's other roots may have woken after this one
+    Publish();
     Every("EffectAddSkisKeys", kAddSkisKeysSeconds, kAddSkisKeysSeconds, [this] { EffectAddSkisKeys(); });
     ResetGame();
 }
