@@ -10,6 +10,10 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 
+namespace engine {
+class PlatformServices;
+}
+
 namespace quorvane {
 
 class Game {
@@ -27,10 +31,12 @@ public:
     engine::World& World() { return world; }
     engine::Input& Input() { return input; }
     engine::Runtime& Runtime() { return *runtime; }
+    engine::PlatformServices& Platform() { return *platform; }
     const GameOptions& Options() const { return options; }
 
 private:
     GameOptions options;
+    std::unique_ptr<engine::PlatformServices> platform;  ///< Outlives the world's last frame.
     engine::World world;
     engine::Input input;
     std::unique_ptr<engine::Runtime> runtime;

@@ -15,7 +15,8 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 Runtime::~Runtime() {
     // Components unregister from their systems as they go, so the scene goes before the systems.
     world.DestroyAll();
-    while (!systems.empty()) systems.pop_back();
+    systems.clear();
+    while (!owned.empty()) owned.pop_back();  // the last added goes first
 }
 
 FrameTiming Runtime::Frame(bool draw) {

@@ -28,9 +28,12 @@ public:
     template <class S>
     S* Add(std::unique_ptr<S> system) {
         S* raw = system.get();
-        systems.push_back(std::move(system));
+        owned.push_back(std::move(system));
+        systems.push_back(raw);
         return raw;
     }
+    /// Adds a system that someone else owns; it must outlive the runtime.
+    void AddBorrowed(System& system) { systems.push_back(&system); }
 
     /// One frame of 1/60 s of game time. With `draw` the systems draw after the frame.
     FrameTiming Frame(bool draw);
@@ -41,7 +44,8 @@ public:
 private:
     World& world;
     Input& input;
-    std::vector<std::unique_ptr<System>> systems;
+    std::vector<System*> systems;
+    std::vector<std::unique_ptr<System>> owned;
 };
 
 }  // namespace engine
