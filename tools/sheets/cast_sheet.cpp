@@ -38,7 +38,8 @@ struct View {
 };
 
 constexpr View kViews[] = {
-    {"front", 0, 8}, {"three", 35, 12}, {"side", 90, 5}, {"back", 180, 12}, {"rear", 150, 16}, {"top", 20, 55},
+    {"front", 0, 8},   {"three", 35, 12}, {"side", 90, 5}, {"back", 180, 12},
+    {"rear", 150, 16}, {"top", 20, 55},   {"chase", 0, 0},
 };
 
 struct Options {
@@ -117,9 +118,32 @@ void RegisterStage() {
     engine::Template::Override(kStageName, engine::Template::FromText(kStageName, text.str()));
 }
 
+/// The model's look alone: its template with the components of its root left out, for items whose catalogue data
+/// the build doesn't know yet. Registered under a name of its own; returns that name.
+std::string LookOnly(const std::string& path) {
+    const std::string file = path + ".json";
+    engine::Json j = engine::ParseJsonWithComments(engine::ReadAssetText(file), file);
+    j["node"].erase("components");
+    const std::string name = "sheets/look/" + path;
+    engine::Template::Override(name, engine::Template::FromText(name, j.dump()));
+    return name;
+}
+
+/// Builds the model, or only its look when the build lacks a component type its root carries.
+engine::Node* Build(engine::World& world, const std::string& path, engine::Node* parent) {
+    try {
+        return engine::Instantiate(world, path, parent);
+    } catch (const engine::LoadError& e) {
+        if (std::string(e.what()).find("unknown component type") == std::string::npos) throw;
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "%s\n  (drawing its look only)\n", e.what());
+        told = true;
+        return engine::Instantiate(world, LookOnly(path), parent);
+    }
+}
+
 /// Puts an item template on the model where its placement for `body` says, as the game attaches boards and
-/// jetpacks: under the named bone, at the placement's local position, angles and scale. The item's own
-/// components (its catalogue data) are left out: only its look matters here.
+/// jetpacks: under the named bone, at the placement's local position, angles and scale.
 void Attach(engine::World& world, engine::Node& model, const std::string& item, const std::string& body) {
     const std::string file = item + ".json";
     engine::Json j = engine::ParseJsonWithComments(engine::ReadAssetText(file), file);
@@ -129,11 +153,8 @@ void Attach(engine::World& world, engine::Node& model, const std::string& item, 
             for (const auto& record : c["setupItem"])
                 if (record.value("codeBody", "") == body && placement.is_null()) placement = record;
     if (placement.is_null()) Usage((item + " has no placement for body " + body).c_str());
-    j["node"].erase("components");
-    const std::string lookName = "sheets/attached";
-    engine::Template::Override(lookName, engine::Template::FromText(lookName, j.dump()));
     engine::Node* bone = model.FindDescendant(placement.value("nameBoneAdd", ""));
-    engine::Node* copy = engine::Instantiate(world, lookName, bone ? bone : &model);
+    engine::Node* copy = Build(world, item, bone ? bone : &model);
     auto vec = [&](const char* key, float fallback) {
         const engine::Json v = placement.value(key, engine::Json::array({fallback, fallback, fallback}));
         return engine::Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
@@ -143,8 +164,20 @@ void Attach(engine::World& world, engine::Node& model, const std::string& item, 
     copy->SetLocalScale(vec("localScale", 1));
 }
 
-/// Puts the camera on a circle around the model, far enough for `frameHeight` to fill the picture.
+/// Where the run's camera follows the hero from: behind and above, looking down the track.
+constexpr engine::Vec3 kChaseOffset(0, 5.8f, -8.5f);
+constexpr float kChasePitch = 17;
+constexpr float kChaseFov = 62;
+
+/// Puts the camera on a circle around the model, far enough for `frameHeight` to fill the picture; the "chase"
+/// view is the run's own camera instead, to judge the figure at the size the player sees it.
 void PlaceCamera(engine::Node& camera, const View& view, const Options& o) {
+    if (std::string(view.name) == "chase") {
+        camera.Get<engine::Camera>()->fov = kChaseFov;
+        camera.SetLocalPosition(kChaseOffset + engine::Vec3(0, o.lift, 0));
+        camera.SetLocalEuler(engine::Vec3(kChasePitch, 0, 0));
+        return;
+    }
     const float fov = camera.Get<engine::Camera>()->fov;
     const float distance = o.frameHeight * 0.5f / std::tan(glm::radians(fov * 0.5f));
     const float yaw = glm::radians(view.yawDegrees), pitch = glm::radians(view.pitchDegrees);
@@ -221,7 +254,7 @@ int main(int argc, char** argv) try {
         engine::World world;
         engine::Renderer renderer(world);
         engine::Node* stage = engine::Instantiate(world, kStageName, nullptr);
-        engine::Node* model = engine::Instantiate(world, o.model, stage);
+        engine::Node* model = Build(world, o.model, stage);
         model->SetLocalPosition(engine::Vec3(0, o.lift, 0));
         if (!o.attach.empty()) Attach(world, *model, o.attach, o.body);
         if (o.count && i == 0) PrintTriangles(*model);

@@ -27,16 +27,22 @@ frames() {
         > /dev/null
 }
 
-# strip MODEL VIEW STATE LENGTH COUNT [LIFT] : COUNT frames spread over the clip's first LENGTH seconds, in a
-# labelled row named $work/row_N.png; LIFT raises the model (airborne clips, whose height the game moves).
+# strip MODEL VIEW STATE LENGTH COUNT [LIFT [FRAME [ITEM]]] : COUNT frames spread over the clip's first LENGTH
+# seconds, in a labelled row; LIFT raises the model (airborne clips, whose height the game moves), FRAME widens the
+# view (falls that travel), ITEM is attached as the game would (a board under the feet); "-" keeps a default.
 rows=()
 strip() {
-    local model=$1 view=$2 state=$3 length=$4 count=$5 lift=${6:-0}
-    local name="strip_${#rows[@]}" poses=() i
+    local model=$1 view=$2 state=$3 length=$4 count=$5 lift=${6:--} height=${7:--} item=${8:--}
+    local name="strip_${#rows[@]}" poses=() extra=() i
+    [[ $lift != - ]] && extra+=(--lift "$lift")
+    [[ $item != - ]] && extra+=(--attach "$item")
     for ((i = 0; i < count; i++)); do
         poses+=("$state@$(awk -v l="$length" -v i="$i" -v n="$count" 'BEGIN { printf "%.3f", l * i / (n - 1) }')")
     done
-    frames "$model" "$view" 200x250 "$name" --lift "$lift" "${poses[@]}"
+    local saved=$frame
+    [[ $height != - ]] && frame=$height
+    frames "$model" "$view" 200x250 "$name" "${extra[@]}" "${poses[@]}"
+    frame=$saved
     montage "$work/$name"/*.png -tile "${count}x1" -geometry +1+1 "$work/$name.png"
     convert "$work/$name.png" -gravity northwest -background white -splice 0x24 -pointsize 18 \
         -annotate +6+2 "$state ($view, ${length} s)" "$work/$name.png"
@@ -46,45 +52,51 @@ strip() {
 want() { [[ -z "$only" || "$only" == "$1" ]]; }
 
 hero=models/cast/hero_001
+board=models/cast/board_003
 if want hero; then
-    poses=(RunNormal@0.06 LeftNormal@0.06 JumpNormal@0.34 DownNormal@0.26 RunSkis@0.2 IdleMenu@0)
-    frames $hero rear 320x400 hero_rear "${poses[@]}"
-    frames $hero three 320x400 hero_front "${poses[@]}"
-    montage "$work/hero_rear"/*.png "$work/hero_front"/*.png -tile 6x2 -geometry +2+2 "$out/hero.png"
+    # five poses on foot and one on the board, from the chase camera (top row) and from the front
+    poses=(RunNormal@0.06 LeftNormal@0.06 JumpNormal@0.34 DownNormal@0.26 IdleMenu@0)
+    for view in rear three; do
+        frames $hero $view 320x400 "hero_$view" "${poses[@]}"
+        frames $hero $view 320x400 "hero_board_$view" --attach $board RunSkis@0.2
+    done
+    montage "$work/hero_rear"/*.png "$work/hero_board_rear"/*.png "$work/hero_three"/*.png \
+        "$work/hero_board_three"/*.png -tile 6x2 -geometry +2+2 "$out/hero.png"
 fi
 
 if want hero_clips; then
     rows=()
-    while read -r state view length lift; do
-        strip $hero "$view" "$state" "$length" 8 "$lift"
-    done << 'EOF'
+    while read -r state view length lift height item; do
+        strip $hero "$view" "$state" "$length" 8 "$lift" "$height" "$item"
+    done << EOF
 RunNormal side 0.4375
 RunNormal rear 0.4375
 LeftNormal rear 0.2
+RightNormal rear 0.2
 JumpNormal side 0.9 1.0
 JumpNormal2 side 0.9 1.0
 JumpPower three 1.1 1.0
 FallNormal three 0.6 1.0
 LandNormal side 0.22
 DownNormal side 0.6
-Stumble side 0.7
+Stumble side 0.7 - 4.5
 SideLeft rear 0.6
-DieFront side 1.0
-DieBack side 1.0
-DieBackScene rear 0.74
+DieFront side 1.0 - 6
+DieBack side 1.0 - 6
+DieBackScene rear 0.74 - 9
 DieCatch three 1.3
-Revive side 0.6
+Revive side 0.6 - 5
 IdleMenu three 2.4
 ActionMenu front 1.6
 ActionMenuB front 1.4
 OhNoMenu three 1.1
-CallSkis side 0.6
-RunSkis rear 1.2
-LeftSkis rear 0.18
-JumpSkis three 1.05 1.0
-DownSkis side 0.6
-FallSkis three 0.6 1.0
-LeftSkisWall rear 0.375
+CallSkis side 0.6 - 4.5 $board
+RunSkis rear 1.2 - - $board
+LeftSkis rear 0.18 - - $board
+JumpSkis three 1.05 1.0 - $board
+DownSkis side 0.6 - - $board
+FallSkis three 0.6 1.0 - $board
+LeftSkisWall rear 0.375 - - $board
 RunMagnet side 0.4375
 FlyCamCatch side 0.9 1.0
 FlyCamPickUp side 0.6 1.0
@@ -108,8 +120,8 @@ fi
 
 if want chaser_clips; then
     rows=()
-    while read -r state view length lift; do
-        strip $chaser "$view" "$state" "$length" 8 "$lift"
+    while read -r state view length lift height; do
+        strip $chaser "$view" "$state" "$length" 8 "$lift" "$height"
     done << 'EOF'
 Run side 0.5
 Run rear 0.5
@@ -133,11 +145,11 @@ fi
 
 if want board; then
     for view in three side top; do
-        "$tool" --view $view --size 300x260 --frame 1.6 --look 0.2 --out "$work/board_$view" models/cast/board_003 - \
+        "$tool" --view $view --size 300x260 --frame 1.6 --look 0 --lift 0.45 --out "$work/board_$view" $board - \
             > /dev/null
     done
-    frames $hero rear 300x260 board_ridden RunSkis@0.3
-    frames $hero three 300x260 board_ridden3 JumpSkis@0.5
+    frames $hero rear 300x260 board_ridden --attach $board RunSkis@0.3
+    frames $hero three 300x260 board_ridden3 --attach $board --lift 0.8 JumpSkis@0.5
     montage "$work"/board_*/*.png -tile 5x1 -geometry +2+2 "$out/board.png"
 fi
 
