@@ -6,7 +6,8 @@
 //
 // A pose is STATE@SECONDS: the animator of the model plays that state from that many clip seconds (a state that
 // is mirrored or sped up is sampled as the game would show it). Pictures are named NN_STATE_SECONDS.png in the
-// output folder, in the order given. The stage (light, sky, a patch of quay) is tools/sheets/stage.json.
+// output folder, in the order given. The stage (light, sky, a patch of track) is tools/sheets/stage.json; the
+// other scenes there are models too ("sheets/lineup": the cast together at the start of a run).
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -109,13 +110,16 @@ const View& FindView(const std::string& name) {
     Usage(("unknown view " + name).c_str());
 }
 
-void RegisterStage() {
-    const auto path = std::filesystem::path(QUORVANE_SHEETS_DIR) / "stage.json";
-    std::ifstream in(path);
-    if (!in) Usage(("can't read " + path.string()).c_str());
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::Template::Override(kStageName, engine::Template::FromText(kStageName, text.str()));
+/// The stage and the other scenes of this folder become templates named "sheets/<file>" ("sheets/lineup").
+void RegisterSheetScenes() {
+    for (const auto& entry : std::filesystem::directory_iterator(QUORVANE_SHEETS_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string name = "sheets/" + entry.path().stem().string();
+        engine::Template::Override(name, engine::Template::FromText(name, text.str()));
+    }
 }
 
 /// The model's look alone: its template with the components of its root left out, for items whose catalogue data
@@ -241,7 +245,7 @@ int main(int argc, char** argv) try {
     quorvane::RegisterComponentTypes();
     engine::RegisterRenderComponents(engine::Registry::Instance());
     engine::RegisterAnimationComponents(engine::Registry::Instance());
-    RegisterStage();
+    RegisterSheetScenes();
     std::filesystem::create_directories(o.out);
 
     engine::DisplayOptions displayOptions;

@@ -137,7 +137,7 @@ fi
 
 if want car; then
     for view in three side back rear top; do
-        "$tool" --view $view --size 360x300 --frame 4.2 --look 1.1 --out "$work/car_$view" models/cast/chaser_car - \
+        "$tool" --view $view --size 360x300 --frame 6 --look 1.6 --out "$work/car_$view" models/cast/chaser_car - \
             > /dev/null
     done
     montage "$work"/car_*/*.png -tile 5x1 -geometry +2+2 "$out/car.png"
