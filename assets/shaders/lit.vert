@@ -23,18 +23,19 @@ void main() {
     vec3 n = normalize(basis * (aNormal / scale2));
 
     vec3 bent = Bend(world);
-    vec3 toCamera = normalize(uCameraPosition.xyz - bent);
+    vec3 fromCamera = bent - uCameraPosition.xyz;
+    vec3 view = normalize(fromCamera);
 
     vec3 albedo = ToLinear(aColor.rgb) * aTint.rgb;
     vec3 hemisphere = mix(uGroundBounce.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
     float sun = max(dot(n, uSunDirection.xyz), 0.0);
-    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0);
-    vec3 lit = albedo * (hemisphere + uSunColor.rgb * sun) + uRim.rgb * rim * (0.4 + 0.6 * sun);
+    float edge = 1.0 + min(dot(n, view), 0.0);
+    vec3 lit = albedo * (hemisphere + uSunColor.rgb * sun) + uRim.rgb * (edge * edge * edge * (0.4 + 0.6 * sun));
     vec3 color = mix(lit, albedo * 1.15, aGlow) * uExposure.x;
 
     vColor = ToDisplay(color);
-    vFog = FogTarget(bent);
-    vDepth = FogDepth(bent);
+    vFog = SkyColor(view.y);
+    vDepth = dot(fromCamera, uCameraForward.xyz);
     vAlpha = aColor.a * aTint.a;
     gl_Position = uViewProjection * vec4(bent, 1.0);
 }

@@ -10,10 +10,8 @@
 
 namespace engine {
 class Node;
-class Material;
 class Mesh;
 class SoundClip;
-class Sprite;
 }  // namespace engine
 
 namespace quorvane {
@@ -22,10 +20,13 @@ class PieceBundle;
 
 using NodeRef = engine::Ref<engine::Node>;
 using NodeList = std::vector<NodeRef>;
-using SpriteRef = std::shared_ptr<const engine::Sprite>;
+/// A picture by its asset path (an SVG or PNG below the asset root, as interface images take it); empty for none.
+using SpriteRef = std::string;
 using ClipRef = std::shared_ptr<const engine::SoundClip>;
 using ClipList = std::vector<ClipRef>;
-using MaterialRef = std::shared_ptr<engine::Material>;
+/// A look that can be put on things: a node whose Environment (skies) or MeshRenderer tint (coins, train
+/// liveries) is copied onto the target.
+using MaterialRef = engine::Ref<engine::Node>;
 using StringList = std::vector<std::string>;
 
 /// A hoverboard's icon by board code.

@@ -29,9 +29,12 @@ bool ScheduleOnce(Node& root) {
     return true;
 }
 
+/// Untinted meshes and nothing else (a tint is a look of its own that a merge would lose).
 bool OnlyMeshes(const Node& node) {
-    for (auto& c : node.Components())
-        if (!dynamic_cast<const MeshRenderer*>(c.get())) return false;
+    for (auto& c : node.Components()) {
+        const auto* r = dynamic_cast<const MeshRenderer*>(c.get());
+        if (!r || r->tint != Color(1)) return false;
+    }
     return true;
 }
 
@@ -111,11 +114,35 @@ void MergeInto(Node& root, bool onlyModels) {
     own->SetMesh(std::move(merged));
 }
 
+/// A node with shapes that also lists a MeshRenderer among its components (to tint it, say) keeps one: the
+/// one the shapes made takes the listed one's settings. Running it again changes nothing.
+void FoldListedRenderers(Node& node) {
+    MeshRenderer* made = nullptr;
+    MeshRenderer* listed = nullptr;
+    for (auto& c : node.Components()) {
+        auto* r = dynamic_cast<MeshRenderer*>(c.get());
+        if (!r) continue;
+        if (r->GetMesh() && !made)
+            made = r;
+        else if (!r->GetMesh() && !listed)
+            listed = r;
+    }
+    if (made && listed) {
+        CopyDescribed(made, listed, DescriptionOf<MeshRenderer>(), {});
+        made->SetEnabled(listed->Enabled());
+        node.RemoveComponent(listed);
+    }
+    for (auto& child : node.Children()) FoldListedRenderers(*child);
+}
+
 void ScheduleMerge(Node& root, LoadContext& ctx, bool onlyModels) {
     if (!ScheduleOnce(root)) return;
     ctx.afterBuild.push_back([ref = Ref<Node>(&root), key = static_cast<const Node*>(&root), onlyModels] {
         Scheduled().erase(key);
-        if (Node* node = ref.Get()) MergeInto(*node, onlyModels);
+        Node* node = ref.Get();
+        if (!node) return;
+        FoldListedRenderers(*node);
+        MergeInto(*node, onlyModels);
     });
 }
 

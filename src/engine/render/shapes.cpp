@@ -134,8 +134,8 @@ void BuildBoxLike(ShapeReader& r, shapes::Geometry& g, bool rounded) {
         r.Fail("'divisions' must be from 1 to " + std::to_string(kMaxDivisions));
     std::vector<float> cuts[3];
     for (int a = 0; a < 3; ++a) cuts[a] = Cuts(size[a] * 0.5f, div[a]);
-    // A cut where the base darkening ends keeps the fade near the ground on tall sides.
-    cuts[1].push_back(-size.y * 0.5f + AoRise(size.y));
+    // On sides taller than the darkening, a cut where it ends keeps the fade near the ground.
+    if (size.y > 2 * kAoMaxRise) cuts[1].push_back(-size.y * 0.5f + AoRise(size.y));
     if (!rounded) return shapes::Box(size, cuts, g);
     const float radius = r.Number("radius", 0.15f, 0);
     const int segments = r.Count("segments", 2, 1);

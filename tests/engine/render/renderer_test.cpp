@@ -100,6 +100,17 @@ TEST_F(Rendering, RepeatsOfOneMeshGoOutInOneInstancedCall) {
     EXPECT_EQ(stats.drawCalls, 3 + 1);  // the coins, the box, the sphere, the sky
 }
 
+TEST_F(Rendering, ACameraShowsOnlyTheLayersItLists) {
+    Load(R"({"name": "Camera", "components": [{"type": "Camera", "layers": ["Night", "Default"]}]},
+        {"name": "Models", "components": [{"type": "Camera", "layers": ["Models"], "clear": "depth", "depth": 1}]},
+        {"name": "A", "position": [0, 0, 10], "tag": "A", "shapes": [{"kind": "box"}]},
+        {"name": "B", "position": [1, 0, 10], "tag": "B", "layer": "Night", "shapes": [{"kind": "sphere"}]},
+        {"name": "C", "position": [-1, 0, 10], "tag": "C", "layer": "Models", "shapes": [{"kind": "torus"}]})");
+    EXPECT_EQ(Draw().instances, 3);  // A and B through the first camera, C through the second
+    world.Find("Models")->SetActive(false);
+    EXPECT_EQ(Draw().instances, 2);
+}
+
 TEST_F(Rendering, CullingDropsWhatTheCameraCantSeeAndKeepsWhatTheBendBringsIn) {
     Load(std::string(kCamera) + R"(,
         {"name": "Ahead", "position": [0, 0, 10], "shapes": [{"kind": "box"}]},

@@ -61,6 +61,7 @@ TEST_F(ShapeTemplates, AModelBecomesOneMeshSharedByItsInstances) {
     EXPECT_NEAR(mesh->bounds.max.x, 1.2f, 1e-3f);
     EXPECT_NEAR(mesh->bounds.max.y, 4.2f, 1e-3f);
     EXPECT_NE(a->Find("Arm/Head"), nullptr);  // the nodes stay; only their meshes joined
+    EXPECT_EQ(world.Clone(*a, nullptr)->Get<MeshRenderer>()->GetMesh(), mesh);
 }
 
 TEST_F(ShapeTemplates, MirroredUseGetsItsOwnMirroredMesh) {
@@ -76,7 +77,7 @@ TEST_F(ShapeTemplates, MirroredUseGetsItsOwnMirroredMesh) {
 
 TEST_F(ShapeTemplates, WhatScriptsCanTouchStaysApart) {
     // The piece's root carries a component, so only the group marked "merge" joins, and within it the tagged
-    // node, the inactive one and the one with a particle system keep their own meshes.
+    // node, the inactive one, the tinted one and the one with a particle system keep their own meshes.
     Node* piece = Load("tests/piece", R"({"node": {"name": "Piece",
       "components": [{"type": "ParticleSystem"}],
       "shapes": [{"kind": "box"}],
@@ -86,6 +87,7 @@ TEST_F(ShapeTemplates, WhatScriptsCanTouchStaysApart) {
           {"name": "Wall", "shapes": [{"kind": "box"}]},
           {"name": "Coin", "tag": "Coin", "shapes": [{"kind": "sphere"}]},
           {"name": "Hidden", "active": false, "shapes": [{"kind": "box"}]},
+          {"name": "Tinted", "shapes": [{"kind": "box"}], "components": [{"type": "MeshRenderer", "tint": "#ff0000"}]},
           {"name": "Sparks", "shapes": [{"kind": "box"}], "components": [{"type": "ParticleSystem"}],
            "children": [{"name": "Under", "shapes": [{"kind": "box"}]}]}
         ]}
@@ -94,7 +96,10 @@ TEST_F(ShapeTemplates, WhatScriptsCanTouchStaysApart) {
          {"", "Loose", "Scenery", "Scenery/Coin", "Scenery/Hidden", "Scenery/Sparks", "Scenery/Sparks/Under"})
         EXPECT_NE(piece->Find(apart)->Get<MeshRenderer>(), nullptr) << apart;
     EXPECT_EQ(piece->Find("Scenery/Wall")->Get<MeshRenderer>(), nullptr);
-    EXPECT_EQ(Renderers(*piece), 7u);
+    EXPECT_EQ(Renderers(*piece), 8u);
+    // The renderer the shapes made took the listed one's tint.
+    EXPECT_EQ(piece->Find("Scenery/Tinted")->Get<MeshRenderer>()->tint, engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(piece->Find("Scenery/Tinted")->Get<MeshRenderer>()->GetMesh());
 }
 
 TEST_F(ShapeTemplates, ABrokenShapeIsALoadErrorNamingTheFileAndNode) {

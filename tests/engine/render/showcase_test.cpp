@@ -20,4 +20,11 @@ TEST(Showcase, RendersWithinTheFrameBudget) {
               << ", culled " << stats.culled << "\n";
 }
 
+TEST(Showcase, PropsRenderUpClose) {
+    render_test::RegisterTestScenes();
+    const auto stats =
+        engine::RenderTemplateToPng("tests/render_props", render_test::OutputPath("render_props.png"), {});
+    EXPECT_GT(stats.instances, 8);
+}
+
 }  // namespace
