@@ -6,10 +6,12 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/net/net_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_system.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
 #include "state/save_load_data.h"
@@ -43,8 +45,12 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     display = std::make_unique<engine::Display>(displayOptions);
 
     runtime = std::make_unique<engine::Runtime>(world, input);
+    runtime->Add(std::make_unique<engine::PhysicsWorld>(world));
     runtime->Add(std::make_unique<engine::NetSystem>(world));
     renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
+    ui = runtime->Add(std::make_unique<engine::UiSystem>(world, input));
+    const auto window = display->WindowSize();
+    ui->SetScreen(window.x, window.y);
     runtime->SetDrawer([this] {
         bool saved = false;
         DrawFrame({}, saved);
@@ -65,13 +71,18 @@ Game::~Game() {
     UnwireStateHooks();
 }
 
-engine::FrameTiming Game::Frame(bool draw) { return runtime->Frame(draw); }
+engine::FrameTiming Game::Frame(bool draw) {
+    const auto window = display->WindowSize();
+    ui->SetScreen(window.x, window.y);
+    return runtime->Frame(draw);
+}
 
 void Game::DrawFrame(const std::string& screenshot, bool& saved) {
     display->BeginScene();
     renderer->SetTargetSize(display->SceneSize());
     renderer->Draw(world);
     display->EndScene();
+    ui->Draw(world);
     if (!screenshot.empty()) saved = display->Screenshot(screenshot);
     display->Present();
 }

@@ -14,6 +14,7 @@ namespace engine {
 class Display;
 class PlatformServices;
 class Renderer;
+class UiSystem;
 }  // namespace engine
 
 namespace quorvane {
@@ -39,6 +40,7 @@ public:
     engine::PlatformServices& Platform() { return *platform; }
     engine::Display& Display() { return *display; }
     engine::Renderer& Renderer() { return *renderer; }
+    engine::UiSystem& Ui() { return *ui; }
     const GameOptions& Options() const { return options; }
 
 private:
@@ -49,6 +51,7 @@ private:
     engine::Input input;
     std::unique_ptr<engine::Runtime> runtime;
     engine::Renderer* renderer = nullptr;  ///< Owned by the runtime.
+    engine::UiSystem* ui = nullptr;        ///< Owned by the runtime.
     void DrawFrame(const std::string& screenshot, bool& saved);
 };
 

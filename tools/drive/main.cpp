@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "driver.h"
 #include "engine/scene/template.h"
+#include "scene_files.h"
 #include "script.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     }
     std::istream& in = options.script.empty() ? std::cin : file;
     try {
-        quorvane::Game game(options);
+        std::string firstScene = "Boot";
+        if (!options.sceneFile.empty()) firstScene = drive::RegisterSceneFolder(options.sceneFile);
+        quorvane::Game game(options, firstScene);
         drive::Driver driver(game, options.seed);
         std::string line;
         int number = 0;
