@@ -7,6 +7,8 @@
 #include "hero/hero_controller.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
+#include "world/bonus_road_down.h"
+#include "world/obstacle_parts.h"
 
 namespace quorvane {
 namespace {
@@ -89,7 +91,7 @@ bool HeroController::CheckNearGround(float heightCheck) {
     const auto hit = SolidRay(*physics, from, kDown);
     if (!hit) return true;
     // A bonus-road slab that has started to fall is no ground.
-    if (const auto falling = CallHook(heroHooks.slabFalling, *hit->node)) return !*falling;
+    if (const auto* slab = hit->node->Get<BonusRoadDown>()) return !slab->startRunTrap;
     return from.y - hit->point.y <= heightCheck;
 }
 
@@ -120,7 +122,7 @@ float HeroController::GetGroundNear() {
     for (int ray = 0; ray < kGroundRays; ++ray) {
         const auto hit = SolidRay(*physics, from, kDown);
         if (!hit) return 0;
-        const auto obstacle = CallHook(heroHooks.readObstacle, *hit->node);
+        const auto* obstacle = hit->node->Get<BarrierInformation>();
         const bool ground = obstacle ? obstacle->neverDestroy : hit->node->Layer() == terrainLayer;
         if (ground) return hit->point.y + (hit->node->tag == kWaterTag ? kWaterSurfaceLift : 0);
         from = {0, hit->point.y - kBelowHit, 0};

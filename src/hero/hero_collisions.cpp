@@ -12,6 +12,9 @@
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
+#include "world/barrier_controller.h"
+#include "world/item_information.h"
+#include "world/obstacle_parts.h"
 
 namespace quorvane {
 namespace {
@@ -38,12 +41,12 @@ void CountTasks(tasks::Table table) {
     for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, 1.0f, goal.target, 0.0f);
 }
 
-ObstacleTraits TraitsOf(const ObstacleView& obstacle, const engine::Node& touched) {
+ObstacleTraits TraitsOf(const BarrierInformation& obstacle) {
     ObstacleTraits traits;
     traits.typeBarrier = obstacle.typeBarrier;
     traits.isWallLeft = obstacle.isWallLeft;
     traits.isWallRight = obstacle.isWallRight;
-    traits.parentY = obstacle.parentBarrier ? obstacle.parentBarrier->Position().y : touched.Position().y;
+    traits.parentY = obstacle.ParentBarrier().Position().y;
     return traits;
 }
 
@@ -77,8 +80,7 @@ void HeroController::HandleContact(const engine::Contact& contact) {
     engine::Node& touched = *contact.node;
     engine::Node& self = GetNode();
     const engine::Vec3 hero = self.Position();
-    const std::optional<ObstacleView> obstacleData = CallHook(heroHooks.readObstacle, touched);
-    const ObstacleView* obstacle = obstacleData ? &*obstacleData : nullptr;
+    const BarrierInformation* obstacle = touched.Get<BarrierInformation>();
     const StatusGame status = Modules::statusGame;
 
     if (status == StatusGame::over && statusHero == StatusHero::fallA && touched.tag == kWaterTag) {
@@ -118,7 +120,7 @@ void HeroController::HandleContact(const engine::Contact& contact) {
     geometry.oldX = oldPointBefore.x;
     geometry.rolling = isDown;
     const std::optional<ObstacleTraits> traits =
-        obstacle ? std::optional<ObstacleTraits>(TraitsOf(*obstacle, touched)) : std::nullopt;
+        obstacle ? std::optional<ObstacleTraits>(TraitsOf(*obstacle)) : std::nullopt;
     const ObstacleTraits* traitsPtr = traits ? &*traits : nullptr;
 
     const Classification classified = ClassifyContact(geometry, traitsPtr);
@@ -165,12 +167,12 @@ void HeroController::HandleContact(const engine::Contact& contact) {
     oldCol = &touched;
 }
 
-void HeroController::LandOn(engine::Node& touched, const ObstacleView* obstacle) {
+void HeroController::LandOn(engine::Node& touched, const BarrierInformation* obstacle) {
     const StatusGame status = Modules::statusGame;
     if (checkFalling && status != StatusGame::flyScene) {
         HandleOnTerrain();
         typeRunOn = "Null";
-        const engine::Node* parent = obstacle ? obstacle->parentBarrier.Get() : nullptr;
+        const engine::Node* parent = obstacle ? &obstacle->ParentBarrier() : nullptr;
         if (parent && oldCol != &touched) {
             if (parent->tag == "Barrier") {
                 CountTasks(tasks::kLandOnBarrier);
@@ -211,7 +213,7 @@ void HeroController::LandOn(engine::Node& touched, const ObstacleView* obstacle)
     }
 }
 
-void HeroController::SideResponse(engine::Node& touched, const ObstacleView* obstacle, bool resetLane) {
+void HeroController::SideResponse(engine::Node& touched, const BarrierInformation* obstacle, bool resetLane) {
     if (!doneBackHero) {
         // A second side hit while bouncing back.
         if (Modules::useSkis) {
@@ -390,13 +392,14 @@ void HeroController::RebornSkis(bool resetLane) {
         const float radius = Modules::rangeReborn * Modules::speedGame;
         for (auto* collider : physics->OverlapSphere(centre->Position(), radius)) {
             engine::Node& node = collider->GetNode();
-            if (const auto obstacle = CallHook(heroHooks.readObstacle, node)) {
-                if (!obstacle->parentBarrier || obstacle->neverDestroy) continue;
-                CallHook(heroHooks.resetBarrier, *obstacle->parentBarrier);
-                obstacle->parentBarrier->SetActive(false);
-            } else if (const auto item = CallHook(heroHooks.readItem, node)) {
+            if (const auto* obstacle = node.Get<BarrierInformation>()) {
+                if (obstacle->neverDestroy) continue;
+                engine::Node& parent = obstacle->ParentBarrier();
+                if (auto* barrier = parent.Get<BarrierController>()) barrier->ResetBarrier();
+                parent.SetActive(false);
+            } else if (auto* item = node.Get<ItemInformation>()) {
                 if (IsMarker(item->typeItem)) continue;
-                CallHook(heroHooks.resetItem, node);
+                item->ResetItem();
                 node.SetActive(false);
             }
         }
@@ -510,8 +513,8 @@ void HeroController::SetBackObjectFollow() {
 void HeroController::OnContactExit(const engine::Contact& contact) {
     if (Modules::statusGame != StatusGame::play || !contact.node || contact.node != checkEnterExitCol) return;
     if (mesStartJump) {
-        const auto obstacle = CallHook(heroHooks.readObstacle, *contact.node);
-        const engine::Node* parent = obstacle ? obstacle->parentBarrier.Get() : nullptr;
+        const auto* obstacle = contact.node->Get<BarrierInformation>();
+        const engine::Node* parent = obstacle ? &obstacle->ParentBarrier() : nullptr;
         if (parent && (parent->tag == "GroundTrain" || parent->tag == "MonoTrain")) {
             CountTasks(tasks::kLeaveTrainTopJumping);
         }

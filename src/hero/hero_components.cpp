@@ -6,6 +6,8 @@
 #include "hero/equipment.h"
 #include "hero/hero_controller.h"
 #include "hero/magnet_controller.h"
+#include "state/modules.h"
+#include "world/world_hooks.h"
 
 namespace quorvane {
 
@@ -20,6 +22,11 @@ void RegisterHeroComponents(engine::Registry& registry) {
     registry.Register<BoatController>("BoatController");
     registry.Register<ListCharacterUse>("ListCharacterUse");
     registry.Register<ItemAddHero>("ItemAddHero");
+
+    worldHooks.getGroundNear = [] {
+        auto* hero = Modules::mainCharacter ? Modules::mainCharacter->Get<HeroController>() : nullptr;
+        return hero ? hero->GetGroundNear() : 0.0f;
+    };
 }
 
 }  // namespace quorvane

@@ -34,10 +34,10 @@ struct Contact;
 
 namespace quorvane {
 
+class BarrierInformation;
 class CameraController;
+class Crossroads;
 class EnemyController;
-struct CrossroadsView;
-struct ObstacleView;
 
 class HeroController : public engine::Component, public HeroClipNames, public JumpTuning {
 public:
@@ -146,7 +146,7 @@ public:
     void MoveHero(bool moveLeft);
     int GetTotalLaneNow();
     bool CheckCrossroads(engine::Vec3 direction);
-    void SetRunCrossroads(const CrossroadsView& crossroads, bool leftDirect);
+    void SetRunCrossroads(const Crossroads& crObject, bool leftDirect);
     void SetDoneMoveLeftRight();
     void AutoControlLast();
 
@@ -263,8 +263,8 @@ private:
 
     // Contacts.
     void HandleContact(const engine::Contact& contact);
-    void LandOn(engine::Node& touched, const ObstacleView* obstacle);
-    void SideResponse(engine::Node& touched, const ObstacleView* obstacle, bool resetLane);
+    void LandOn(engine::Node& touched, const BarrierInformation* obstacle);
+    void SideResponse(engine::Node& touched, const BarrierInformation* obstacle, bool resetLane);
     void WallRide(bool wallOnLeft);
     void Die(TypeFalling kind);
 

@@ -21,33 +21,6 @@ namespace quorvane {
 
 class HeroController;
 
-/// What an obstacle's collision data (`BarrierInformation`) tells the hero.
-struct ObstacleView {
-    TypeBarrier typeBarrier = TypeBarrier::normal;
-    TypeFalling typeFalling = TypeFalling::back;
-    bool isWallLeft = false;
-    bool isWallRight = false;
-    bool supportSkis = false;
-    bool neverDestroy = false;
-    /// The object that stands for the whole obstacle; the obstacle's own object when none is set, also before the
-    /// obstacle has started.
-    NodeRef parentBarrier;
-};
-
-/// What a pickup's data (`ItemInformation`) tells the hero.
-struct ItemView {
-    TypeItems typeItem = TypeItems::coin;
-    std::string valueText;  ///< A challenge letter.
-    int indexText = 0;      ///< Its place in the challenge word.
-    bool hasPointFllow = false;
-};
-
-/// A crossroads marker (`Crossroads`) and the piece it turns.
-struct CrossroadsView {
-    NodeRef terrainCrossroads;  ///< The piece being turned on.
-    NodeRef objectRotate;       ///< That piece's pivot (`TerrainInformation.objectRotate`).
-};
-
 /// The task book's run counters that the hero reads and resets.
 enum class TaskCounter { timeRun, timeStay, scoreNoDiamond, scoreNoJump, scoreNoItem };
 
@@ -55,27 +28,15 @@ enum class TaskCounter { timeRun, timeStay, scoreNoDiamond, scoreNoJump, scoreNo
 enum class DroneCatch { none = 0, caught = 1, missed = 2 };
 
 struct HeroHooks {
-    // --- the track (its obstacle, pickup and crossroads components fill these) -----------------------------------
-    std::function<std::optional<ObstacleView>(engine::Node& touched)> readObstacle;
-    /// `ResetBarrier` of the `BarrierController` on an obstacle's root.
-    std::function<void(engine::Node& parentBarrier)> resetBarrier;
-    std::function<std::optional<ItemView>(engine::Node& item)> readItem;
-    /// `ResetItem` of the `ItemInformation` on a pickup.
-    std::function<void(engine::Node& item)> resetItem;
-    std::function<std::optional<CrossroadsView>(engine::Node& marker)> readCrossroads;
-    /// `BonusRoadDown.startRunTrap` of a bonus-road slab: nothing when the object is no slab.
-    std::function<std::optional<bool>(engine::Node& slab)> slabFalling;
-    /// `SetBonusScene` of the track controller: the track switches to the bonus road.
-    std::function<void()> setBonusScene;
+    // --- the airborne coins and pickup effects (the coin-trail controller fills these) ----------------------------
     /// `PlayEffectEatCoins`, `PlayEffectEatItems` and `PlayEffectBoom` of the airborne-coin controller.
     std::function<void(engine::Vec3 where)> playEffectEatCoins;
     std::function<void(engine::Vec3 where, bool withSound)> playEffectEatItems;
     std::function<void(engine::Vec3 where)> playEffectBoom;
 
     // --- power-ups, vehicles and flights (the hero's power-up, flight, drone and delivery parts fill these) -------
-    /// Starts the power-up or flight of a pickup the first run does not handle itself (sneakers, magnet, score
-    /// multiplier, the flying power-ups, balloon, bonus road and its boxes, double coins, secret box, chest,
-    /// trap, delivery end).
+    /// Starts the power-up or flight of a pickup (sneakers, magnet, score multiplier, the four flying power-ups,
+    /// balloon, bonus road and its prize boxes, double coins, secret box); also the in-run head-start button.
     std::function<void(HeroController& hero, TypeItems kind, float itemX, bool bought)> runPowerUp;
     /// The end of the flying power-up whose flag is set, trampoline first, then jetpack, hover-bike, jet ball.
     std::function<void(HeroController& hero, bool setAni)> endFlyingPowerUp;
@@ -103,8 +64,6 @@ struct HeroHooks {
     std::function<bool(engine::Node& trigger)> isFlyCam;
     /// `SetTrapPlay` of the trap on a trigger, with the hero's bone it closes on.
     std::function<void(engine::Node& trap, engine::Node& bone)> setTrapPlay;
-    /// `StartOpen` of the temple chest (`OpenChestTemple`) on a trigger.
-    std::function<void(engine::Node& chest)> openChestTemple;
     /// `SetDoneBag` of the bag delivery: the bag has reached its delivery point.
     std::function<void(HeroController& hero)> setDoneBag;
     /// `CheckFinishTakeBag` of the bag delivery, when a hand-over clip has ended.
@@ -152,14 +111,6 @@ struct HeroHooks {
     std::function<void(int coins)> showCoinDeduction;
     /// `Modules::ShowPanelEffectAddPoint`: a floating "+n" over the HUD's multiplier.
     std::function<void(int points)> showPanelEffectAddPoint;
-    /// Sets the text of the label on a node.
-    std::function<void(engine::Node& node, const std::string& text)> setLabelText;
-    /// Enables or disables the image on a node.
-    std::function<void(engine::Node& node, bool enabled)> setImageEnabled;
-    /// A text of the interface table in the current language.
-    std::function<std::string(std::string_view key)> uiText;
-    /// A praise text: one of the per-language effect lists shown under `parentTextEffect`.
-    std::function<void(const NodeList& texts)> showPraiseText;
 
     // --- the meta game (the task book and the reward helpers fill these) --------------------------------------------
     /// `TaskData::HandleTask`, `HandleTaskSave`, `HandleTaskLess` and `HandleTaskStay`.

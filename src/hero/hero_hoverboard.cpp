@@ -6,8 +6,10 @@
 #include "engine/scene/world.h"
 #include "hero/equipment.h"
 #include "hero/hero_controller.h"
+#include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
+#include "texts/all_languages.h"
 
 namespace quorvane {
 namespace {
@@ -41,11 +43,10 @@ void HeroController::UseSkis() {
                 After("RemoveGuide", kRemoveGuideDelay, [this] { RemoveGuide(); });
             } else {
                 SetAllowHoverbike(true);
-                if (textGuide)
-                    CallHook(heroHooks.setLabelText, *textGuide, CallHook(heroHooks.uiText, "playUseHoverbike"));
+                SetLabelText(textGuide.Get(), CurrentText(AllLanguages::playUseHoverbike));
                 engine::Node* icon =
                     Modules::panelGameGuide ? Modules::panelGameGuide->FindDescendant("IconItemBuy") : nullptr;
-                if (icon) CallHook(heroHooks.setImageEnabled, *icon, true);
+                SetImageEnabled(icon, true);
             }
         }
         if (Modules::gameGuide == "YES" && Modules::stepGuide != 6) return;

@@ -16,6 +16,7 @@
 #include "state/modules.h"
 #include "state/save_load_data.h"
 #include "state/saved_keys.h"
+#include "world/terrain_controller.h"
 
 namespace quorvane {
 namespace {
@@ -297,7 +298,7 @@ void HeroController::BonusRoadHandOver(bool& hold) {
                 view.SetPosition({0, view.Position().y, view.Position().z});
             }
             if (auto* chaser = Chaser()) chaser->HideMesh();
-            CallHook(heroHooks.setBonusScene);
+            if (auto* track = TerrainController::Main()) track->SetBonusScene();
             if (camera)
                 camera->SetPointAngle(kBonusCameraPoint, kBonusCameraAngle, Modules::timeShowChest, kBonusCameraFollow);
             if (auto* view = engine::Camera::Main(GetWorld())) {

@@ -8,6 +8,8 @@
 #include "hero/hero_controller.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
+#include "world/obstacle_parts.h"
+#include "world/terrain_information.h"
 
 namespace quorvane {
 namespace {
@@ -152,19 +154,19 @@ bool HeroController::CheckCrossroads(engine::Vec3 direction) {
     if (!physics || !pointCheckRay) return false;
     const auto hit = physics->Raycast(pointCheckRay->Position(), direction);
     if (!hit) return false;
-    if (const auto crossroads = CallHook(heroHooks.readCrossroads, *hit->node)) {
-        SetRunCrossroads(*crossroads, direction == kLeft);
-    }
+    if (const auto* crossroads = hit->node->Get<Crossroads>()) SetRunCrossroads(*crossroads, direction == kLeft);
     return Modules::runCrossroads;
 }
 
-void HeroController::SetRunCrossroads(const CrossroadsView& crossroads, bool leftDirect) {
-    Modules::terrainCrossroads = crossroads.terrainCrossroads;
-    Modules::rotateCrossroads = crossroads.objectRotate;
+void HeroController::SetRunCrossroads(const Crossroads& crObject, bool leftDirect) {
+    const NodeRef& piece = crObject.terrainCrossroads;
+    const auto* info = piece ? piece->Get<TerrainInformation>() : nullptr;
+    Modules::terrainCrossroads = piece;
+    Modules::rotateCrossroads = info ? info->objectRotate : nullptr;
     Modules::runCrossroads = true;
     Modules::leftCrossroads = leftDirect;
     Modules::moveCrossroads = true;
-    Modules::detalTerrain = crossroads.terrainCrossroads ? crossroads.terrainCrossroads->Position().z : 0;
+    Modules::detalTerrain = piece ? piece->Position().z : 0;
 }
 
 }  // namespace quorvane

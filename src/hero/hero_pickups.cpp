@@ -16,6 +16,9 @@
 #include "hero/hero_hooks.h"
 #include "hero/magnet_controller.h"
 #include "state/modules.h"
+#include "texts/all_languages.h"
+#include "world/item_information.h"
+#include "world/open_chest_temple.h"
 
 namespace quorvane {
 namespace {
@@ -39,10 +42,7 @@ void CountTasks(tasks::Table table, float amount = 1) {
     for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, amount, goal.target, 0.0f);
 }
 
-void ShowCoins() {
-    if (Modules::textCoinPlay)
-        CallHook(heroHooks.setLabelText, *Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
-}
+void ShowCoins() { SetLabelText(Modules::textCoinPlay.Get(), std::to_string(Modules::coinPlayer)); }
 
 void SetShown(const NodeRef& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -95,7 +95,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
     }
     if (Modules::statusGame != StatusGame::play) return;
 
-    const auto item = CallHook(heroHooks.readItem, trigger);
+    auto* item = trigger.Get<ItemInformation>();
     if (!item) {
         if (CallHook(heroHooks.isFlyCam, trigger)) CallHook(heroHooks.catchFlyCam, *this);
         return;
@@ -115,7 +115,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             balloon->SetParent(&self, true);
             if (auto* collider = balloon->Get<engine::BoxCollider>()) collider->SetEnabled(false);
             myHotAirBalloon = balloon;
-            CallHook(heroHooks.resetItem, trigger);
+            item->ResetItem();
             trigger.SetActive(false);
             RunFunctionItem(kind, where.x, false);
             return;
@@ -125,7 +125,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             indexChallenge = item->indexText;
             break;
         case TypeItems::nextGate:
-            if (item->hasPointFllow && !usingNextGate) {
+            if (item->pointFllow && !usingNextGate) {
                 usingNextGate = true;
                 if (auto* camera = Camera()) camera->UpdateDeltaPoint(kGateCameraOffset, kGateCameraAngle);
                 After("SetBackObjectFollow", kGateCameraSeconds, [this] { SetBackObjectFollow(); });
@@ -143,7 +143,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
         case TypeItems::chestTemple:
             CountTasks(kChestOpened);
             self.SetPosition({where.x, hero.y, hero.z});
-            CallHook(heroHooks.openChestTemple, trigger);
+            if (auto* chest = trigger.Get<OpenChestTemple>()) chest->StartOpen();
             CallHook(heroHooks.setDownTempleRun, *this, 2, 4.0f, false);
             return;
         case TypeItems::startBridge:
@@ -157,7 +157,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             CallHook(heroHooks.setDoneBag, *this);
             const int reward = engine::Clock::Range(kDeliveryLeast, kDeliveryMost);
             CallHook(heroHooks.bonusMissionsChallenge, BonusIndex::coins,
-                     CallHook(heroHooks.uiText, "playDeliveryComplete"), reward, false);
+                     CurrentText(AllLanguages::playDeliveryComplete), reward, false);
             GetWorld().Destroy(&trigger);
             return;
         }
@@ -182,7 +182,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             CallHook(heroHooks.playEffectEatItems, where, true);
             break;
     }
-    CallHook(heroHooks.resetItem, trigger);
+    item->ResetItem();
     const bool staysOnTrack =
         kind == TypeItems::trampoline || kind == TypeItems::roadBonus || kind == TypeItems::waterRamp;
     if (!staysOnTrack) trigger.SetActive(false);
@@ -291,7 +291,7 @@ void HeroController::MissionStep() {
     Modules::SaveDataMissions();
     SetShown(Modules::panelMissions, false);
     CallHook(heroHooks.bonusMissionsChallenge, static_cast<BonusIndex>(Modules::indexBonusMissions),
-             CallHook(heroHooks.uiText, "playMissionComplete"), Modules::totalBonusMissions, false);
+             CurrentText(AllLanguages::playMissionComplete), Modules::totalBonusMissions, false);
     PlaySound(Modules::audioChallMissDone);
 }
 
@@ -316,7 +316,7 @@ void HeroController::ChallengeLetter() {
     Modules::SaveDataChallenge();
     SetShown(Modules::panelChallenge, false);
     CallHook(heroHooks.bonusMissionsChallenge, static_cast<BonusIndex>(Modules::indexBonusChallenge),
-             CallHook(heroHooks.uiText, "playChallengeComplete"), Modules::totalBonusChallenge, false);
+             CurrentText(AllLanguages::playChallengeComplete), Modules::totalBonusChallenge, false);
     PlaySound(Modules::audioChallMissDone);
 }
 

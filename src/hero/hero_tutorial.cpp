@@ -3,8 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "hero/hero_controller.h"
+#include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
+#include "texts/all_languages.h"
+#include "world/terrain_controller.h"
 
 namespace quorvane {
 namespace {
@@ -32,40 +35,38 @@ void Show(const NodeRef& node, bool shown) {
 void HeroController::AdvanceTutorial(int fromStep) {
     if (!TutorialRuns() || Modules::stepGuide != fromStep) return;
     ++Modules::stepGuide;
-    auto say = [this](std::string_view key) {
-        if (textGuide) CallHook(heroHooks.setLabelText, *textGuide, CallHook(heroHooks.uiText, key));
-    };
+    auto say = [this](const TextEntry& text) { SetLabelText(textGuide.Get(), CurrentText(text)); };
     switch (fromStep) {
         case 0:  // swiped left: now right
             textGuide = PanelChild("TextGuide");
             arrowGuide = PanelChild("ArrowGuide");
             keyLeft = PanelChild("KeyLeft");
             keyRight = PanelChild("KeyRight");
-            say("playSwipeRight");
+            say(AllLanguages::playSwipeRight);
             Blink(keyLeft, "TriIdle");
             Blink(keyRight, "TriPlay");
             break;
         case 1:  // swiped right: now jump
             keyUp = PanelChild("KeyUp");
-            say("playSwipeUp");
+            say(AllLanguages::playSwipeUp);
             Blink(keyRight, "TriIdle");
             Blink(keyUp, "TriPlay");
             break;
         case 2:  // jumped: now roll
             keyDown = PanelChild("KeyDown");
-            say("playSwipeDown");
+            say(AllLanguages::playSwipeDown);
             Blink(keyUp, "TriIdle");
             Blink(keyDown, "TriPlay");
             break;
         case 3:  // rolled: now catch the drone, which comes at once
-            say("playCatchFlyCam");
+            say(AllLanguages::playCatchFlyCam);
             CallHook(heroHooks.startFlyCamNow);
             Show(arrowGuide, false);
             for (const NodeRef* key : {&keyLeft, &keyRight, &keyUp, &keyDown}) Show(*key, false);
             break;
         case 4:  // caught the drone: now the hoverboard
             keySpace = PanelChild("KeySpace");
-            say("playUseHoverboard");
+            say(AllLanguages::playUseHoverboard);
             Show(arrowGuide, false);
             Show(keySpace, true);
             Blink(keySpace, "TriPlay");
@@ -96,6 +97,6 @@ void HeroController::RemoveGuide() {
     After("ShowTextBegin", kTextBeginDelay, [this] { ShowTextBegin(); });
 }
 
-void HeroController::ShowTextBegin() { CallHook(heroHooks.showPraiseText, Modules::textStartMove); }
+void HeroController::ShowTextBegin() { ShowPraiseText(Modules::textStartMove); }
 
 }  // namespace quorvane

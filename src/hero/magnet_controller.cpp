@@ -7,6 +7,7 @@
 #include "hero/hero_hooks.h"
 #include "hero/hero_rules.h"
 #include "state/modules.h"
+#include "world/item_information.h"
 
 namespace quorvane {
 namespace {
@@ -29,7 +30,7 @@ void MagnetController::Describe(engine::Fields<MagnetController>& f) {
 bool MagnetController::IsFreeCoin(engine::Node& coin) {
     if (coin.Get<MoveToMagnet>()) return false;
     if (coin.ChildCount() == 0 || !coin.Child(0)->ActiveSelf()) return false;
-    const auto item = CallHook(heroHooks.readItem, coin);
+    const auto* item = coin.Get<ItemInformation>();
     return item && item->typeItem == TypeItems::coin;
 }
 
@@ -95,7 +96,7 @@ void MoveToMagnet::DestroyMe() {
     engine::Node& coin = GetNode();
     if (oldParent) coin.SetParent(oldParent.Get(), true);
     SetCollidersEnabled(coin, true);
-    CallHook(heroHooks.resetItem, coin);
+    if (auto* item = coin.Get<ItemInformation>()) item->ResetItem();
     coin.SetActive(false);
     coin.RemoveComponent(this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A run in miniature: a world with physics and animation driven frame by frame as the game loop does, a floor,
 // the tiny test rig of a hero (a body, a 1 x 2 x 1 collision box, clips whose lengths the tests choose), and
-// stand-ins for the track's obstacles and pickups. The global state starts clean and is put back afterwards.
+// obstacles and pickups as the track carries them. The global state starts clean and is put back afterwards.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,20 +24,12 @@
 #include "hero/hero_controller.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
+#include "world/barrier_controller.h"
+#include "world/item_information.h"
+#include "world/obstacle_parts.h"
+#include "world/world_components.h"
 
 namespace quorvane::test {
-
-/// An obstacle's collision data, as the track's obstacles carry it.
-class TestObstacle : public engine::Component {
-public:
-    ObstacleView view;
-};
-
-/// A pickup's data, as the track's pickups carry it.
-class TestItem : public engine::Component {
-public:
-    ItemView view;
-};
 
 /// The test rig. Clip lengths are chosen by the tests: a state ends after its length squared over its speed.
 inline constexpr const char* kHeroRig = R"({
@@ -85,6 +77,7 @@ protected:
             auto& registry = engine::Registry::Instance();
             engine::RegisterAnimationComponents(registry);
             engine::RegisterPhysicsComponents(registry);
+            RegisterWorldComponents(registry);
             RegisterHeroComponents(registry);
             return true;
         }();
@@ -96,18 +89,6 @@ protected:
         engine::SetLogQuiet(true);
         heroHooks = {};
         world.SetService<engine::Vibration>(&vibration);
-        heroHooks.readObstacle = [](engine::Node& node) -> std::optional<ObstacleView> {
-            const auto* obstacle = node.Get<TestObstacle>();
-            if (!obstacle) return std::nullopt;
-            ObstacleView view = obstacle->view;
-            if (!view.parentBarrier) view.parentBarrier = &node;
-            return view;
-        };
-        heroHooks.readItem = [](engine::Node& node) -> std::optional<ItemView> {
-            const auto* item = node.Get<TestItem>();
-            return item ? std::optional<ItemView>(item->view) : std::nullopt;
-        };
-        heroHooks.resetBarrier = [this](engine::Node& node) { resetObstacles.push_back(node.name); };
         heroHooks.startSaveMe = [this] { ++saveMeShown; };
 
         Modules::gameGuide = "NO";
@@ -141,12 +122,17 @@ protected:
         return node;
     }
 
-    /// An obstacle of `size` standing on the floor `ahead` of the hero in a lane, on the obstacles' layer.
+    /// A live obstacle of `size` standing on the floor `ahead` of the hero in a lane, on the obstacles' layer.
     engine::Node* AddObstacle(const std::string& name, int lane, float ahead, engine::Vec3 size,
-                              ObstacleView view = {}) {
+                              TypeBarrier kind = TypeBarrier::normal, TypeFalling falling = TypeFalling::back) {
         engine::Node* node = AddBox(name, {5.0f * lane, size.y / 2, ahead}, size);
         node->SetLayer(world.LayerIndex("WQJ-Barrier"));
-        node->Add<TestObstacle>()->view = view;
+        auto* info = node->Add<BarrierInformation>();
+        info->typeBarrier = kind;
+        info->typeFalling = falling;
+        auto* barrier = node->Add<BarrierController>();
+        barrier->lengthBarrier = size.z;
+        barrier->startNow = true;
         return node;
     }
 
@@ -195,7 +181,6 @@ protected:
     engine::RecordingVibration vibration;
     engine::Node* floor = nullptr;
     engine::Node* hero = nullptr;
-    std::vector<std::string> resetObstacles;
     int saveMeShown = 0;
 };
 

@@ -136,7 +136,7 @@ TEST_F(HeroRunTest, ARollLastsAsLongAsItsClipAtItsSpeedAndHalvesTheBoxMeanwhile)
 // -----------------------------------------------------------------------------------------------------------
 
 TEST_F(HeroRunTest, RunningIntoAnObstacleKillsAndTheSaveMeBoxFollowsAfterItsDelay) {
-    engine::Node* train = AddObstacle("Train", 0, 6, {3, 3, 1}, {.typeFalling = TypeFalling::front});
+    engine::Node* train = AddObstacle("Train", 0, 6, {3, 3, 1}, TypeBarrier::normal, TypeFalling::front);
     Scroll(train, 0.3f, 30);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_EQ(Hero().statusHero, StatusHero::fallA);
@@ -171,7 +171,8 @@ TEST_F(HeroRunTest, AHoverboardAbsorbsOneFrontalCrashAndClearsTheObstaclesAround
     EXPECT_FALSE(Modules::useSkis);
     EXPECT_FALSE(first->ActiveSelf());
     EXPECT_FALSE(beside->ActiveSelf());
-    EXPECT_EQ(resetObstacles, (std::vector<std::string>{"First", "Beside"}));
+    EXPECT_FALSE(first->Get<BarrierController>()->startNow);
+    EXPECT_FALSE(beside->Get<BarrierController>()->startNow);
     EXPECT_EQ(Modules::distanceEnemy, 2);
     EXPECT_EQ(Hero().typeAniRun, TypeAniRun::runNormal);
 
@@ -185,7 +186,7 @@ TEST_F(HeroRunTest, AnAlwaysFallObstacleTakenOnABoardPutsTheHeroBackInTheMiddle)
     Hero().MoveRight(true);
     Settle();
     Hero().UseSkis();
-    engine::Node* wall = AddObstacle("Wall", 1, 6, {3, 3, 1}, {.typeBarrier = TypeBarrier::alwaysFall});
+    engine::Node* wall = AddObstacle("Wall", 1, 6, {3, 3, 1}, TypeBarrier::alwaysFall);
     Scroll(wall, 0.3f, 30);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Hero().numberLaneNew, 0);
@@ -204,7 +205,7 @@ TEST_F(HeroRunTest, StumblesBringTheChaserCloserTimeTakesHimBackAndTheLastStepCa
     Frame();
     chaser->ReStart(false);
 
-    engine::Node* cones = AddObstacle("Cones", 0, 6, {3, 0.6f, 1}, {.typeBarrier = TypeBarrier::slowSpeed});
+    engine::Node* cones = AddObstacle("Cones", 0, 6, {3, 0.6f, 1}, TypeBarrier::slowSpeed);
     for (int i = 0; i < 30 && Modules::distanceEnemy == 2; ++i) Scroll(cones, 0.3f, 1);
     cones->SetActive(false);
     EXPECT_EQ(Modules::distanceEnemy, 1);
@@ -273,16 +274,15 @@ TEST_F(HeroRunTest, AFastPulledCoinIsCreditedOnceInsteadOfCirclingTheHero) {
     engine::Node* piece = world.CreateNode("Piece");
     engine::Node* coin = AddBox("Coin", {0, 1, 8}, {1, 1, 0.2f}, true);
     coin->SetParent(piece, false);
-    coin->Add<TestItem>()->view.typeItem = TypeItems::coin;
+    auto* item = coin->Add<ItemInformation>();
+    item->startNow = true;
     world.CreateNode("Model", coin);
-    int resets = 0;
-    heroHooks.resetItem = [&](engine::Node&) { ++resets; };
 
     const int frames = FramesUntil([&] { return Modules::coinPlayer > 0; }, 60);
     ASSERT_GT(frames, 0);
     Frames(10);
     EXPECT_EQ(Modules::coinPlayer, 1);
-    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(item->startNow);  // reset for the piece's reuse
     EXPECT_FALSE(coin->ActiveSelf());
     EXPECT_EQ(coin->Parent(), piece);
     EXPECT_EQ(coin->Get<MoveToMagnet>(), nullptr);
