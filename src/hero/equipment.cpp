@@ -17,16 +17,6 @@ engine::Node* FindByCode(const NodeList& list, std::string_view code, Code Data:
     return nullptr;
 }
 
-/// The slot's model among the character's descendants, skipping one already on its way out.
-engine::Node* FindLiveDescendant(const engine::Node& node, std::string_view name) {
-    for (const auto& child : node.Children()) {
-        if (child->IsDestroying()) continue;
-        if (child->name == name) return child.get();
-        if (auto* found = FindLiveDescendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void SkisController::Describe(engine::Fields<SkisController>& f) {
@@ -133,7 +123,7 @@ engine::Node* AttachItemModel(engine::Node& character, const std::string& codeBo
 }
 
 engine::Node* FindItemModel(const engine::Node& character, std::string_view slot) {
-    return FindLiveDescendant(character, slot);
+    return character.FindDescendant(slot);
 }
 
 void HideItemModel(const engine::Node& character, std::string_view slot) {
@@ -141,7 +131,12 @@ void HideItemModel(const engine::Node& character, std::string_view slot) {
 }
 
 void RemoveItemModel(const engine::Node& character, std::string_view slot) {
-    if (auto* model = FindItemModel(character, slot)) model->GetWorld().Destroy(model);
+    engine::Node* model = FindItemModel(character, slot);
+    if (!model) return;
+    // Destruction waits for the frame's end; until then the model is out of sight and out of its slot.
+    model->SetActive(false);
+    model->name.clear();
+    model->GetWorld().Destroy(model);
 }
 
 }  // namespace quorvane

@@ -113,7 +113,7 @@ engine::Node* FindBoatTemplate(const NodeList& list, std::string_view code);
 /// Null, attaching nothing, when the template has no placement for that body.
 engine::Node* AttachItemModel(engine::Node& character, const std::string& codeBody, const engine::Node& itemTemplate,
                               std::string_view slot);
-/// The model attached in a slot, if any (one being removed does not count).
+/// The model attached in a slot, if any.
 engine::Node* FindItemModel(const engine::Node& character, std::string_view slot);
 void HideItemModel(const engine::Node& character, std::string_view slot);
 void RemoveItemModel(const engine::Node& character, std::string_view slot);

@@ -232,6 +232,35 @@ TEST_F(HeroRunTest, StumblesBringTheChaserCloserTimeTakesHimBackAndTheLastStepCa
     EXPECT_EQ(saveMeShown, 1);
 }
 
+TEST_F(HeroRunTest, TheChaserReplaysTheHerosPathNineFramesLateAndDropsBackOutOfSight) {
+    engine::Node* chaserNode = world.CreateNode("Chaser");
+    auto* chaser = chaserNode->Add<EnemyController>();
+    chaser->pointZNear = -3;
+    chaser->pointZFar = -12;
+    engine::Node* mesh = world.CreateNode("Mesh", chaserNode);
+    Modules::distanceEnemy = 1;
+    Frame();
+    chaser->ReStart(false);
+    Frames(12);  // the replay queue fills
+
+    std::vector<float> heroX, chaserX;
+    Hero().MoveRight(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        heroX.push_back(HeroAt().x);
+        chaserX.push_back(chaserNode->Position().x);
+    }
+    for (size_t frame = 9; frame < heroX.size(); ++frame) EXPECT_FLOAT_EQ(chaserX[frame], heroX[frame - 9]) << frame;
+    EXPECT_FLOAT_EQ(chaserX.back(), kLane);
+
+    Modules::distanceEnemy = 2;
+    ASSERT_GT(FramesUntil([&] { return !mesh->ActiveSelf(); }), 0);
+    EXPECT_FLOAT_EQ(chaserNode->Position().z, -12);
+    Modules::distanceEnemy = 1;
+    Frame();
+    EXPECT_TRUE(mesh->ActiveSelf());  // shown as soon as he closes in
+}
+
 TEST_F(HeroRunTest, TheTutorialForgivesStumbles) {
     Modules::gameGuide = "YES";
     Hero().ColliderObjectSlowSpeed(0.5f);
