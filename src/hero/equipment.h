@@ -95,7 +95,7 @@ public:
     static void Describe(engine::Fields<ItemAddHero>& fields);
 };
 
-// --- lookups ---------------------------------------------------------------------------------------------------
+// --- lookups ---------------------------------------------------------------------------------------------------------
 
 /// The code a kind's lookup uses: its trial code when one is set, else the equipped code.
 const std::string& LookupCode(const std::string& trialCode, const std::string& equippedCode);
@@ -106,7 +106,7 @@ engine::Node* FindSkisTemplate(const NodeList& list, std::string_view code);
 engine::Node* FindJetpackTemplate(const NodeList& list, std::string_view code);
 engine::Node* FindBoatTemplate(const NodeList& list, std::string_view code);
 
-// --- attached models -------------------------------------------------------------------------------------------
+// --- attached models -------------------------------------------------------------------------------------------------
 
 /// Attaches a copy of `itemTemplate` to a character by the template's placement for `codeBody`: under the bone it
 /// names (the character itself when it has no such bone), named after `slot`, at the placement's local pose.

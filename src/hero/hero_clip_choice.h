@@ -37,12 +37,12 @@ struct ClipChoice {
     std::string Pick(const VariantDraw& draw) const;
 };
 
-// --- clip sets -----------------------------------------------------------------------------------------------
+// --- clip sets -------------------------------------------------------------------------------------------------------
 bool IsRunKind(TypeAniRun kind);         ///< runNormal to runJumper: the run families.
 bool IsJumpKind(TypeAniRun kind);        ///< jumpNormal to jumpSkisMagnetPower.
 bool IsJumpOrFallKind(TypeAniRun kind);  ///< jumpNormal to fallJumper.
 
-// --- choices ---------------------------------------------------------------------------------------------------
+// --- choices ---------------------------------------------------------------------------------------------------------
 /// The looped run clip a family returns to.
 ClipChoice RunClip(const HeroClipNames& clips, TypeAniRun family, const RideLook& look);
 /// The clip of a lane change; runJumper and the families outside the run kinds have none.

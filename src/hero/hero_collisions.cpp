@@ -245,7 +245,7 @@ void HeroController::WallRide(bool wallOnLeft) {
     doneMoveLeftRight = stopMoveLeftRight = true;
 }
 
-// --- stumbles and the chaser --------------------------------------------------------------------------------------
+// --- stumbles and the chaser -----------------------------------------------------------------------------------------
 
 void HeroController::ColliderObjectSlowSpeed(float moreSpeed) {
     // The tutorial forgives every stumble.
@@ -295,7 +295,7 @@ void HeroController::CheckStumbleSide(float pointA, float pointB) {
     ColliderObjectSlowSpeed(kStopScrolling);
 }
 
-// --- the bounce back ----------------------------------------------------------------------------------------------
+// --- the bounce back -------------------------------------------------------------------------------------------------
 
 void HeroController::GetCollWhenBack() {
     listCollCheck.clear();
@@ -379,7 +379,7 @@ void HeroController::HandleBackHero(float timeMore) {
     doneMoveLeftRight = stopMoveLeftRight = true;
 }
 
-// --- the board absorbs a crash --------------------------------------------------------------------------------------
+// --- the board absorbs a crash ---------------------------------------------------------------------------------------
 
 void HeroController::RebornSkis(bool resetLane) {
     PlayParticles(Modules::parSkisCollider.Get());
@@ -415,8 +415,7 @@ void HeroController::RebornSkis(bool resetLane) {
     oldPointBefore = self.Position();
 }
 
-// --- death
-// ------------------------------------------------------------------------------------------------------------
+// --- death -----------------------------------------------------------------------------------------------------------
 
 void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     if (Modules::statusGame == StatusGame::stop) return;
@@ -507,8 +506,7 @@ void HeroController::SetBackObjectFollow() {
     usingNextGate = false;
 }
 
-// --- leaving a support
-// ------------------------------------------------------------------------------------------------
+// --- leaving a support -----------------------------------------------------------------------------------------------
 
 void HeroController::OnContactExit(const engine::Contact& contact) {
     if (Modules::statusGame != StatusGame::play || !contact.node || contact.node != checkEnterExitCol) return;

@@ -188,7 +188,7 @@ void HeroController::OnFrame() {
     if (Modules::statusGame == StatusGame::play) CheckFallOut();
 }
 
-// --- shared helpers -----------------------------------------------------------------------------------------------
+// --- shared helpers --------------------------------------------------------------------------------------------------
 
 bool HeroController::FlyingPowerUp() {
     return Modules::useRocket || Modules::useJumper || Modules::useCable || Modules::useJetBall;

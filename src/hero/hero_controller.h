@@ -41,7 +41,7 @@ class EnemyController;
 
 class HeroController : public engine::Component, public HeroClipNames, public JumpTuning {
 public:
-    // --- catalogue record (the character page and the main page read these) -----------------------------------------
+    // --- catalogue record (the character page and the main page read these) ------------------------------------------
     std::string idHero = "001";
     std::string codeBody = "N01";  ///< Selects where attached item models sit on this body.
     float costHero = 10000;
@@ -51,7 +51,7 @@ public:
     SpriteRef iconSale;
     engine::Ref<engine::Node> effectUnlock;
 
-    // --- tuning and parts, set on the template ---------------------------------------------------------------------
+    // --- tuning and parts, set on the template -----------------------------------------------------------------------
     engine::Ref<engine::Animator> aniHero;
     float numSpeedAni = 3;    ///< Base animator speed, times each clip's factor.
     float numSpeedAct = 2;    ///< Action factor: lateral speed, every jump speed and every push.
@@ -92,8 +92,7 @@ public:
     int addMoreMove = 0;             ///< Buffered action: 0 none, 3 jump, 4 roll.
     int handleJumpSkisWall = 0;      ///< Board wall ride: 0 none, 1 wall on the left, 2 on the right.
 
-    // --- state: height
-    // -------------------------------------------------------------------------------------------------
+    // --- state: height -----------------------------------------------------------------------------------------------
     bool isDown = false;
     bool doneJumpHero = true;
     bool mesStartJump = false;
@@ -108,8 +107,7 @@ public:
     bool hideMeshBonus = false;
     bool overBonusRoad = false;
 
-    // --- state: contacts
-    // -------------------------------------------------------------------------------------------------
+    // --- state: contacts ---------------------------------------------------------------------------------------------
     TypeCollider typeCollider = TypeCollider::top;
     engine::Ref<engine::Node> checkEnterExitCol;  ///< The support the hero stands on.
     engine::Ref<engine::Node> oldCol;             ///< The last object whose touch was handled.
@@ -122,8 +120,7 @@ public:
     bool stumbleSide = false;
     std::string typeRunOn = "Null";  ///< What he last landed on: "Null", "Barrier", "MonoTrain", "GroundTrain".
 
-    // --- state: pickups, gates, tutorial
-    // -------------------------------------------------------------------------------------
+    // --- state: pickups, gates, tutorial -----------------------------------------------------------------------------
     std::string valueChallenge;
     int indexChallenge = -1;
     float oldSpeedRun = -1;
@@ -133,14 +130,12 @@ public:
 
     static void Describe(engine::Fields<HeroController>& fields);
 
-    // --- start and restart (hero_controller.cpp)
-    // -----------------------------------------------------------------------------
+    // --- start and restart (hero_controller.cpp) ---------------------------------------------------------------------
     void SetupShowMenu(int indexValue);
     void ReStart(float heightHero);
     void ResetStatus();
 
-    // --- lanes (hero_lanes.cpp)
-    // ----------------------------------------------------------------------------------------------
+    // --- lanes (hero_lanes.cpp) --------------------------------------------------------------------------------------
     void MoveLeft(bool checkMoreMove);
     void MoveRight(bool checkMoreMove);
     void MoveHero(bool moveLeft);
@@ -150,8 +145,7 @@ public:
     void SetDoneMoveLeftRight();
     void AutoControlLast();
 
-    // --- clips (hero_clips.cpp)
-    // -----------------------------------------------------------------------------------------------
+    // --- clips (hero_clips.cpp) --------------------------------------------------------------------------------------
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
                     float maxSpeed);
     float CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni);
@@ -168,8 +162,7 @@ public:
     /// What the hero rides and wears now, for the clip choice.
     RideLook Look() const;
 
-    // --- body (hero_body.cpp)
-    // ---------------------------------------------------------------------------------------------------
+    // --- body (hero_body.cpp) ----------------------------------------------------------------------------------------
     void AddForceHero(float value);
     void RemoveForceHero(bool sleep);
     void SetRigibodyNormal();
@@ -182,8 +175,7 @@ public:
     float GetGroundNear();
     void CheckCeintBlock();
 
-    // --- jump, roll and fall (hero_jump.cpp)
-    // ------------------------------------------------------------------------------------
+    // --- jump, roll and fall (hero_jump.cpp) -------------------------------------------------------------------------
     void MoveUp(bool checkMoreMove);
     void MoveDown(bool checkMoreMove);
     void JumpHero(bool useWaterRamp);
@@ -193,8 +185,7 @@ public:
     void RemoveBlueArrow();
     void SetStopEffectQuick();
 
-    // --- collisions, crashes and death (hero_collisions.cpp)
-    // ------------------------------------------------------------------
+    // --- collisions, crashes and death (hero_collisions.cpp) ---------------------------------------------------------
     void RunBackHero();
     void ColliderWithBarrier(TypeFalling typeDie);
     void RebornSkis(bool resetLane);
@@ -212,27 +203,26 @@ public:
     engine::Vec3 GetOldPoint() const { return oldPointBefore; }
     void SetBackObjectFollow();
 
-    // --- pickups (hero_pickups.cpp)
-    // ---------------------------------------------------------------------------------------------
+    // --- pickups (hero_pickups.cpp) ----------------------------------------------------------------------------------
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
     void SetLaneFollowItem(float pointItems);
 
-    // --- the hoverboard (hero_hoverboard.cpp)
-    // -------------------------------------------------------------------------------------
+    // --- the hoverboard (hero_hoverboard.cpp) ------------------------------------------------------------------------
     void UseSkis();
     void RemoveSkisItem(bool setAni, bool finish);
     void RemoveSkisBeforeJump();
     void RemoveProgress(TypeItems codeItem, bool handleContent);
 
-    // --- tutorial (hero_tutorial.cpp)
-    // ---------------------------------------------------------------------------------------------
+    // --- tutorial (hero_tutorial.cpp) --------------------------------------------------------------------------------
+    /// Moves the tutorial on when it waits at `fromStep` for the action just taken (the drone catch calls it
+    /// with 4).
+    void AdvanceTutorial(int fromStep);
     void ShowRemindCatchFlyCam();
     void HideRemindCatchFlyCam();
     void RemoveGuide();
     void ShowTextBegin();
 
-    // --- shared helpers
-    // ---------------------------------------------------------------------------------------------------------
+    // --- shared helpers ----------------------------------------------------------------------------------------------
     /// Any of the four flying power-ups is on.
     static bool FlyingPowerUp();
     /// Plays a chosen clip once (loop off, added speed 0, no cap), drawing a variant from a list.
@@ -272,9 +262,6 @@ private:
     void PowerUpCounts(tasks::Table ownTasks);
     void MissionStep();
     void ChallengeLetter();
-
-    // Tutorial.
-    void AdvanceTutorial(int fromStep);
 
     // Services and neighbours.
     engine::PhysicsWorld* Physics() const;

@@ -4,9 +4,7 @@
 /// (a query answers its type's empty value), so the hero's own rules run, and are tested, on their own. Every
 /// hook names the operation it stands for and who fills it.
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/math.h"
 #include "state/game_types.h"
@@ -28,13 +26,13 @@ enum class TaskCounter { timeRun, timeStay, scoreNoDiamond, scoreNoJump, scoreNo
 enum class DroneCatch { none = 0, caught = 1, missed = 2 };
 
 struct HeroHooks {
-    // --- the airborne coins and pickup effects (the coin-trail controller fills these) ----------------------------
+    // --- the airborne coins and pickup effects (the coin-trail controller fills these) -------------------------------
     /// `PlayEffectEatCoins`, `PlayEffectEatItems` and `PlayEffectBoom` of the airborne-coin controller.
     std::function<void(engine::Vec3 where)> playEffectEatCoins;
     std::function<void(engine::Vec3 where, bool withSound)> playEffectEatItems;
     std::function<void(engine::Vec3 where)> playEffectBoom;
 
-    // --- power-ups, vehicles and flights (the hero's power-up, flight, drone and delivery parts fill these) -------
+    // --- power-ups, vehicles and flights (the hero's power-up, flight, drone and delivery parts fill these) ----------
     /// Starts the power-up or flight of a pickup (sneakers, magnet, score multiplier, the four flying power-ups,
     /// balloon, bonus road and its prize boxes, double coins, secret box); also the in-run head-start button.
     std::function<void(HeroController& hero, TypeItems kind, float itemX, bool bought)> runPowerUp;
@@ -55,10 +53,9 @@ struct HeroHooks {
     /// Landing under a balloon (on the touched object) or from the drone, with the sky change's end.
     std::function<void(HeroController& hero, engine::Node& touched)> landBalloon;
     std::function<void(HeroController& hero)> landFromDrone;
-    /// `CheckCatchFlyCam`, `CatchFlyCam`, `HideFlyCam` and the drone caller's `StartFlyCamNow`.
+    /// `CheckCatchFlyCam`, `CatchFlyCam` and the drone caller's `StartFlyCamNow`.
     std::function<DroneCatch(HeroController& hero)> checkCatchFlyCam;
     std::function<void(HeroController& hero)> catchFlyCam;
-    std::function<void()> hideFlyCam;
     std::function<void()> startFlyCamNow;
     /// Whether a trigger belongs to a drone (`FlyCamController`).
     std::function<bool(engine::Node& trigger)> isFlyCam;
@@ -71,14 +68,12 @@ struct HeroHooks {
     /// `SetCooldown` of the bag delivery (cooldown and play seconds).
     std::function<void(float cooldown, float playTime)> setBagCooldown;
 
-    // --- equipment visuals (their components fill these) -----------------------------------------------------------
+    // --- equipment visuals (their components fill these) -------------------------------------------------------------
     std::function<void(engine::Node& boat, bool show)> showHideSparks;        ///< `PlaySparksBoat.ShowHideSparks`.
     std::function<void(engine::Node& board, bool leftSide)> playBoardSparks;  ///< `PlaySparksSkis.PlayParticle`.
     std::function<void(engine::Node& board)> playSpeedFlame;                  ///< `PlayFlameSkis.PlaySpeedFlame`.
-    /// `ResetValue` of the height fog on the main camera, then the fog component off.
-    std::function<void(bool resetColorTemple)> resetHeightFog;
 
-    // --- the global state's shared helpers (the state's sound helpers fill these) ---------------------------------
+    // --- the global state's shared helpers (the state's sound helpers fill these) ------------------------------------
     /// `Modules::PlayAudioClipFree`: a one-shot sound; a missing clip plays nothing.
     std::function<void(const ClipRef& clip)> playAudioClipFree;
     /// `Modules::PlayAudioClipLoop`: a looping sound (music or effect) on a node.
@@ -86,7 +81,7 @@ struct HeroHooks {
     /// `Modules::StopAudioClipLoop`.
     std::function<void(engine::Node& source)> stopAudioClipLoop;
 
-    // --- the run flow and the HUD (the main page and its panels fill these) -----------------------------------------
+    // --- the run flow and the HUD (the main page and its panels fill these) ------------------------------------------
     /// `Modules::SetPanelShowItem`: opens or re-arms the timer panel of a power-up.
     std::function<void(TypeItems code, const SpriteRef& icon)> setPanelShowItem;
     /// `RemovePanel` on every timer panel of a code.
@@ -112,7 +107,7 @@ struct HeroHooks {
     /// `Modules::ShowPanelEffectAddPoint`: a floating "+n" over the HUD's multiplier.
     std::function<void(int points)> showPanelEffectAddPoint;
 
-    // --- the meta game (the task book and the reward helpers fill these) --------------------------------------------
+    // --- the meta game (the task book and the reward helpers fill these) ---------------------------------------------
     /// `TaskData::HandleTask`, `HandleTaskSave`, `HandleTaskLess` and `HandleTaskStay`.
     std::function<void(int task, float amount, float target, float floor)> handleTask;
     std::function<void(int task, float amount, float target, float floor)> handleTaskSave;

@@ -42,7 +42,7 @@ bool Tilted(float eulerX) {
 
 }  // namespace
 
-// --- lanes -----------------------------------------------------------------------------------------------------
+// --- lanes -----------------------------------------------------------------------------------------------------------
 
 int LaneCountOfFloor(std::optional<float> floorScaleX) {
     if (!floorScaleX) return 3;
@@ -64,7 +64,7 @@ int LaneUnderFlyingItem(float itemX) {
     return 0;
 }
 
-// --- jumps -----------------------------------------------------------------------------------------------------
+// --- jumps -----------------------------------------------------------------------------------------------------------
 
 JumpStart PlanJump(const JumpTuning& t, float act, float heroY, const JumpSituation& s) {
     JumpStart out;
@@ -105,7 +105,7 @@ float RiseStep(float speedJump, float& timeBeginJump, float dt) {
     return speedJump / timeBeginJump * dt;
 }
 
-// --- contacts --------------------------------------------------------------------------------------------------
+// --- contacts --------------------------------------------------------------------------------------------------------
 
 Classification ClassifyContact(const ContactGeometry& c, const ObstacleTraits* obstacle) {
     Classification out;
@@ -179,7 +179,7 @@ KindOutcome ApplyObstacleKind(TypeCollider type, const ObstacleTraits* obstacle)
     return out;
 }
 
-// --- deaths ----------------------------------------------------------------------------------------------------
+// --- deaths ----------------------------------------------------------------------------------------------------------
 
 DeathRow DeathRowOf(TypeFalling kind) {
     switch (kind) {
@@ -200,7 +200,7 @@ TypeFalling ResolveDeathKind(TypeFalling asked, bool onBoat, bool catchOverWater
     return asked;
 }
 
-// --- the chaser ------------------------------------------------------------------------------------------------
+// --- the chaser ------------------------------------------------------------------------------------------------------
 
 StumbleOutcome StumbleChaser(int step, bool temple, bool boat, bool board, bool flying) {
     StumbleOutcome out;
@@ -220,7 +220,7 @@ StumbleOutcome StumbleChaser(int step, bool temple, bool boat, bool board, bool 
 
 int ChaserFallsBack(int step) { return std::min(step + 1, kChaserFar); }
 
-// --- coins -----------------------------------------------------------------------------------------------------
+// --- coins -----------------------------------------------------------------------------------------------------------
 
 int CoinValue(int buyDoubleCoins, bool useDouble, int xDiamondSecretBox) {
     return buyDoubleCoins * (useDouble ? 2 : 1) * xDiamondSecretBox;
@@ -246,7 +246,7 @@ engine::Vec3 CoinFlightStep(engine::Vec3 coin, engine::Vec3 target, float speed,
     return engine::MoveToward(coin, target, speed * dt);
 }
 
-// --- the camera --------------------------------------------------------------------------------------------------
+// --- the camera ------------------------------------------------------------------------------------------------------
 
 float FollowFraction(float dt, float timeFollow) {
     if (timeFollow <= 0) return 1;

@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-// --- lanes -----------------------------------------------------------------------------------------------------
+// --- lanes -----------------------------------------------------------------------------------------------------------
 
 /// The lanes a floor offers: a floor's local x scale above 20 gives 5 lanes, above 15 gives 4, else 3 (also with
 /// no floor found).
@@ -27,7 +27,7 @@ LaneSpan ValidLanes(int laneCount);
 /// gives 1, else 0, whatever the track's width.
 int LaneUnderFlyingItem(float itemX);
 
-// --- jumps -----------------------------------------------------------------------------------------------------
+// --- jumps -----------------------------------------------------------------------------------------------------------
 
 /// The heights and rise speeds of each kind of jump, as a character template sets them. Plain and sneaker
 /// heights are added to the take-off height; the flying and bonus-road heights are absolute.
@@ -70,7 +70,7 @@ JumpStart PlanJump(const JumpTuning& tuning, float numSpeedAct, float heroY, con
 /// frames, not by time); returns the most the hero may rise this frame.
 float RiseStep(float speedJump, float& timeBeginJump, float dt);
 
-// --- contacts --------------------------------------------------------------------------------------------------
+// --- contacts --------------------------------------------------------------------------------------------------------
 
 /// What an obstacle's collision data says, as the classification reads it.
 struct ObstacleTraits {
@@ -118,7 +118,7 @@ struct KindOutcome {
 };
 KindOutcome ApplyObstacleKind(TypeCollider type, const ObstacleTraits* obstacle);
 
-// --- deaths ----------------------------------------------------------------------------------------------------
+// --- deaths ----------------------------------------------------------------------------------------------------------
 
 struct DeathRow {
     StatusHero status = StatusHero::fallA;
@@ -130,7 +130,7 @@ DeathRow DeathRowOf(TypeFalling kind);
 /// Every crash on a boat falls out of the scene, and so does the chaser's catch over water.
 TypeFalling ResolveDeathKind(TypeFalling asked, bool onBoat, bool catchOverWater);
 
-// --- the chaser's distance step -----------------------------------------------------------------------------------
+// --- the chaser's distance step --------------------------------------------------------------------------------------
 
 inline constexpr int kChaserCaught = 0;
 inline constexpr int kChaserNear = 1;
@@ -148,7 +148,7 @@ StumbleOutcome StumbleChaser(int step, bool temple, bool boat, bool board, bool 
 /// The fall-back timer: one step further away, at most far.
 int ChaserFallsBack(int step);
 
-// --- coins -----------------------------------------------------------------------------------------------------
+// --- coins -----------------------------------------------------------------------------------------------------------
 
 /// What one coin is worth: the bought factor, twice while double coins run, and the secret box's factor.
 int CoinValue(int buyDoubleCoins, bool useDouble, int xDiamondSecretBox);
@@ -163,7 +163,7 @@ bool AttractorPulls(TypeMagnet kind, engine::Vec3 hero, engine::Vec3 coin);
 /// fast coin lands on it instead of circling round it.
 engine::Vec3 CoinFlightStep(engine::Vec3 coin, engine::Vec3 target, float speed, float dt);
 
-// --- the camera --------------------------------------------------------------------------------------------------
+// --- the camera ------------------------------------------------------------------------------------------------------
 
 /// The share of the way to its target the camera covers this frame: `dt` / `timeFollow`, at most all of it.
 float FollowFraction(float dt, float timeFollow);

@@ -94,7 +94,7 @@ TEST(Jumps, TheRiseSlowsByFramesNotByTime) {
     EXPECT_FLOAT_EQ(RiseStep(2, divisor, 10 * dt), 2 / 1.5f * 10 * dt);
 }
 
-// --- contacts ----------------------------------------------------------------------------------------------------
+// --- contacts --------------------------------------------------------------------------------------------------------
 
 /// A hero standing at the origin in the middle lane; `local` is where on his unit box he was touched.
 ContactGeometry Touch(Vec3 local, Vec3 touched, float touchedScaleY = 2) {
@@ -201,7 +201,7 @@ TEST(Deaths, EachKindHasItsStateClipAndDelay) {
     EXPECT_EQ(ResolveDeathKind(TypeFalling::front, false, true), TypeFalling::front);
 }
 
-// --- the chaser ----------------------------------------------------------------------------------------------------
+// --- the chaser ------------------------------------------------------------------------------------------------------
 
 TEST(Chaser, EachStumbleBringsHimOneStepCloserAndNeverPastCaught) {
     const struct {
@@ -231,7 +231,7 @@ TEST(Chaser, EachStumbleBringsHimOneStepCloserAndNeverPastCaught) {
     EXPECT_EQ(ChaserFallsBack(2), 2);
 }
 
-// --- coins -------------------------------------------------------------------------------------------------------
+// --- coins -----------------------------------------------------------------------------------------------------------
 
 TEST(Coins, ValueAndWhichAttractorsPull) {
     EXPECT_EQ(CoinValue(1, false, 1), 1);

@@ -33,7 +33,7 @@ protected:
     engine::Node* saveMeBox = nullptr;
 };
 
-// --- lanes ---------------------------------------------------------------------------------------------------------
+// --- lanes -----------------------------------------------------------------------------------------------------------
 
 TEST_F(HeroRunTest, ALaneChangeTakesAFifthOfASecondAndGoesOneLanePastTheEdgeAtMost) {
     Hero().MoveRight(true);
@@ -132,8 +132,7 @@ TEST_F(HeroRunTest, ARollLastsAsLongAsItsClipAtItsSpeedAndHalvesTheBoxMeanwhile)
     }
 }
 
-// --- crashes
-// -----------------------------------------------------------------------------------------------------------
+// --- crashes ---------------------------------------------------------------------------------------------------------
 
 TEST_F(HeroRunTest, RunningIntoAnObstacleKillsAndTheSaveMeBoxFollowsAfterItsDelay) {
     engine::Node* train = AddObstacle("Train", 0, 6, {3, 3, 1}, TypeBarrier::normal, TypeFalling::front);
@@ -193,8 +192,7 @@ TEST_F(HeroRunTest, AnAlwaysFallObstacleTakenOnABoardPutsTheHeroBackInTheMiddle)
     EXPECT_FLOAT_EQ(HeroAt().x, 0);
 }
 
-// --- stumbles and the chaser
-// -------------------------------------------------------------------------------------------
+// --- stumbles and the chaser -----------------------------------------------------------------------------------------
 
 TEST_F(HeroRunTest, StumblesBringTheChaserCloserTimeTakesHimBackAndTheLastStepCatches) {
     engine::Node* chaserNode = world.CreateNode("Chaser");
@@ -269,8 +267,7 @@ TEST_F(HeroRunTest, TheTutorialForgivesStumbles) {
     EXPECT_TRUE(vibration.pulses.empty());
 }
 
-// --- the camera and the magnet
-// ---------------------------------------------------------------------------------------------
+// --- the camera and the magnet ---------------------------------------------------------------------------------------
 
 TEST_F(HeroRunTest, TheCameraFollowsAndStaysARotationThroughAFlightsClimb) {
     engine::Node* view = world.CreateNode("MainCamera");
