@@ -111,7 +111,7 @@ void TerrainController::UpdateRival() {
 
     engine::Node* avatar = ChildOf(panel, "Avatar");
     engine::Node* name = ChildOf(panel, "TextHighScore");
-    const SpriteRef passedAvatar = avatar ? CallHook(worldHooks.getImageSprite, *avatar) : nullptr;
+    const SpriteRef passedAvatar = avatar ? CallHook(worldHooks.getImageSprite, *avatar) : SpriteRef();
     if (Modules::fbHighScore.empty()) {
         CreateEffectAvatar(passedAvatar, AllLanguages::playHighScore[static_cast<size_t>(Modules::indexLanguage)]);
         panel->SetActive(false);
@@ -166,7 +166,7 @@ void TerrainController::LoadImage(const std::string& url) {
     oldTimeLoad = now;
     if (!worldHooks.downloadImage) return;
     worldHooks.downloadImage(url, [url](const SpriteRef& sprite) {
-        if (url == kNoValue || !sprite) return;
+        if (url == kNoValue || sprite.empty()) return;
         engine::Node* avatar = ChildOf(Modules::panelHighScoreNow, "Avatar");
         if (avatar) CallHook(worldHooks.setImageSprite, *avatar, sprite);
     });

@@ -141,7 +141,7 @@ TEST_F(TrackObjects, APickupShowsByTheGameStateTheFlightAndItsKind) {
 TEST_F(TrackObjects, MissionAndChallengeItemsShowTheModelTheirDayAsksFor) {
     engine::Node* models = world.CreateNode("Models");
     models->SetActive(false);
-    Modules::listMissions = {{nullptr, world.CreateNode("Bell", models)}};
+    Modules::listMissions = {{"", world.CreateNode("Bell", models)}};
     Modules::listChallenge = {{"A", world.CreateNode("LetterA", models)}, {"B", world.CreateNode("LetterB", models)}};
     Modules::dataMissionsUse = "1;2;0;5;1;100";
     Modules::dataChallengeUse = "1;ABC;1;2,3";
