@@ -37,10 +37,6 @@ bool IsMarker(TypeItems kind) {
            kind == TypeItems::startBridge || kind == TypeItems::endBridge;
 }
 
-void CountTasks(tasks::Table table) {
-    for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, 1.0f, goal.target, 0.0f);
-}
-
 ObstacleTraits TraitsOf(const BarrierInformation& obstacle) {
     ObstacleTraits traits;
     traits.typeBarrier = obstacle.typeBarrier;
@@ -175,7 +171,7 @@ void HeroController::LandOn(engine::Node& touched, const BarrierInformation* obs
         const engine::Node* parent = obstacle ? &obstacle->ParentBarrier() : nullptr;
         if (parent && oldCol != &touched) {
             if (parent->tag == "Barrier") {
-                CountTasks(tasks::kLandOnBarrier);
+                tasks::CountTasks(tasks::kLandOnBarrier);
                 typeRunOn = "Barrier";
                 PlaySound(Modules::audioCollider);
                 // Only shown: no slowdown and no step of the chaser.
@@ -184,10 +180,10 @@ void HeroController::LandOn(engine::Node& touched, const BarrierInformation* obs
                     stumbleSlow = true;
                 }
             } else if (parent->tag == "MonoTrain") {
-                CountTasks(tasks::kLandOnMonoTrain);
+                tasks::CountTasks(tasks::kLandOnMonoTrain);
                 typeRunOn = "MonoTrain";
             } else if (parent->tag == "GroundTrain") {
-                CountTasks(tasks::kLandOnGroundTrain);
+                tasks::CountTasks(tasks::kLandOnGroundTrain);
                 typeRunOn = "GroundTrain";
             }
         }
@@ -308,7 +304,7 @@ void HeroController::GetCollWhenBack() {
 }
 
 void HeroController::BackHero(float timeMore) {
-    CountTasks(tasks::kBounceStarts);
+    tasks::CountTasks(tasks::kBounceStarts);
     RemoveForceHero(true);
     numberLaneNew = numberLaneOld;
     speedBack = numSpeedAct * speedMoveBack * timeMore;
@@ -347,7 +343,7 @@ void HeroController::RunBackHero() {
 }
 
 void HeroController::SetDoneBackHero() {
-    CountTasks(tasks::kBounceCompletes);
+    tasks::CountTasks(tasks::kBounceCompletes);
     RemoveSpeedSlow();
     doneBackHero = true;
     mesStartBack = false;
@@ -514,7 +510,7 @@ void HeroController::OnContactExit(const engine::Contact& contact) {
         const auto* obstacle = contact.node->Get<BarrierInformation>();
         const engine::Node* parent = obstacle ? &obstacle->ParentBarrier() : nullptr;
         if (parent && (parent->tag == "GroundTrain" || parent->tag == "MonoTrain")) {
-            CountTasks(tasks::kLeaveTrainTopJumping);
+            tasks::CountTasks(tasks::kLeaveTrainTopJumping);
         }
     }
     if (mesStartMove || mesStartJump || mesStartBack) return;

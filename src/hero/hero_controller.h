@@ -248,7 +248,8 @@ private:
     void ReturnRunBasic();
 
     // Jumps.
-    void BonusRoadHandOver(bool& holdAtTop);
+    /// The hero at the top of the rise into the bonus road; true while he is held there.
+    bool BonusRoadHandOver();
     void CheckFallOut();
 
     // Contacts.

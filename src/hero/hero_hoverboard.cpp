@@ -18,10 +18,6 @@ constexpr float kTutorialBagCooldown = 5;
 constexpr float kTutorialBagPlay = 1;
 constexpr float kRemoveGuideDelay = 1;
 
-void CountTasks(tasks::Table table) {
-    for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, 1.0f, goal.target, 0.0f);
-}
-
 }  // namespace
 
 void HeroController::UseSkis() {
@@ -65,7 +61,7 @@ void HeroController::UseSkis() {
     Modules::useSkis = true;
     --Modules::totalSkis;
     Modules::SaveSkis();
-    CountTasks(tasks::kBoardMounted);
+    tasks::CountTasks(tasks::kBoardMounted);
 
     skisNow = board ? AttachItemModel(GetNode(), codeBody, *board, slot::kSkis) : nullptr;
     const auto* ridden = skisNow ? skisNow->Get<SkisController>() : nullptr;
@@ -90,7 +86,7 @@ void HeroController::UseSkis() {
 }
 
 void HeroController::RemoveSkisItem(bool setAni, bool finish) {
-    if (finish) CountTasks(tasks::kBoardRideWithoutCrash);
+    if (finish) tasks::CountTasks(tasks::kBoardRideWithoutCrash);
     Modules::useSkis = false;
     if (Modules::useBoat) {
         Modules::useBoat = false;

@@ -47,14 +47,10 @@ void SetChildrenActive(engine::Node& node, bool active) {
     for (size_t i = 0; i < node.ChildCount(); ++i) node.Child(i)->SetActive(active);
 }
 
-void CountTasks(tasks::Table table) {
-    for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, 1.0f, goal.target, 0.0f);
-}
-
 void CountJump() {
     CallHook(heroHooks.writeTaskCounter, TaskCounter::scoreNoJump, 0.0f);
-    CountTasks(tasks::kJump);
-    if (Modules::useBoat) CountTasks(tasks::kJumpOnBoat);
+    tasks::CountTasks(tasks::kJump);
+    if (Modules::useBoat) tasks::CountTasks(tasks::kJumpOnBoat);
 }
 
 }  // namespace
@@ -249,9 +245,7 @@ void HeroController::SetFallJumpHero() {
     const float dt = DeltaTime();
     const bool handOver = Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !Modules::useTemple;
     if (handOver) {
-        bool hold = false;
-        BonusRoadHandOver(hold);
-        if (hold) return;
+        if (BonusRoadHandOver()) return;
     } else if (Modules::useJumper) {
         if (countTimeFallJumper < timeFallJumper) {
             countTimeFallJumper += dt;
@@ -278,10 +272,9 @@ void HeroController::SetFallJumpHero() {
     if (auto* camera = Camera()) camera->ResetTimeFollow();
 }
 
-void HeroController::BonusRoadHandOver(bool& hold) {
+bool HeroController::BonusRoadHandOver() {
     engine::Node& self = GetNode();
     if (!Modules::startBonusRoad) {
-        hold = true;
         const auto* cover =
             Modules::panelBGEffectBonus ? Modules::panelBGEffectBonus->Get<engine::Animator>() : nullptr;
         if (!hideMeshBonus && cover && cover->IsInState(kBonusCoverState)) {
@@ -307,9 +300,8 @@ void HeroController::BonusRoadHandOver(bool& hold) {
             SetTrigger(Modules::panelBGEffectBonus, "TriClose");
         }
         self.SetPosition({self.Position().x, jumpBonusHeight, 0});
-        return;
+        return true;
     }
-    hold = false;
     Modules::statusGame = StatusGame::play;
     Modules::startBonusRoad = false;
     doneMoveLeftRight = true;
@@ -320,6 +312,7 @@ void HeroController::BonusRoadHandOver(bool& hold) {
     SetChildrenActive(self, true);
     SetAniFalling();
     if (auto* camera = Camera()) camera->ResetTimeFollow();
+    return false;
 }
 
 void HeroController::MoveDown(bool checkMoreMove) {
@@ -342,12 +335,12 @@ void HeroController::MoveDown(bool checkMoreMove) {
     SetRigibodyNormal();
     AddForceHero(kRollPush);
 
-    CountTasks(tasks::kRoll);
-    if (numberLaneOld == 0) CountTasks(tasks::kRollMiddleLane);
-    if (numberLaneOld < 0) CountTasks(tasks::kRollLeftLane);
-    if (numberLaneOld > 0) CountTasks(tasks::kRollRightLane);
-    if (typeRunOn == "GroundTrain") CountTasks(tasks::kRollOnGroundTrain);
-    if (typeRunOn == "MonoTrain") CountTasks(tasks::kRollOnMonoTrain);
+    tasks::CountTasks(tasks::kRoll);
+    if (numberLaneOld == 0) tasks::CountTasks(tasks::kRollMiddleLane);
+    if (numberLaneOld < 0) tasks::CountTasks(tasks::kRollLeftLane);
+    if (numberLaneOld > 0) tasks::CountTasks(tasks::kRollRightLane);
+    if (typeRunOn == "GroundTrain") tasks::CountTasks(tasks::kRollOnGroundTrain);
+    if (typeRunOn == "MonoTrain") tasks::CountTasks(tasks::kRollOnMonoTrain);
 
     PlayOnce(DownClip(*this, typeAniRun, look));
     if (myCollider) {

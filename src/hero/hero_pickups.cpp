@@ -38,10 +38,6 @@ constexpr int kDeliveryLeast = 200;
 constexpr int kDeliveryMost = 499;
 constexpr tasks::TaskGoal kChestOpened[] = {{89, 5}, {96, 15}};
 
-void CountTasks(tasks::Table table, float amount = 1) {
-    for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, amount, goal.target, 0.0f);
-}
-
 void ShowCoins() { SetLabelText(Modules::textCoinPlay.Get(), std::to_string(Modules::coinPlayer)); }
 
 void SetShown(const NodeRef& node, bool shown) {
@@ -76,9 +72,9 @@ void CreditCoin(bool byAttractor) {
     Modules::coinPlayer += amount;
     ShowCoins();
     const auto value = static_cast<float>(amount);
-    CountTasks(byAttractor ? tasks::Table(tasks::kCoinPulled) : tasks::Table(tasks::kCoinTouched), value);
-    if (Modules::useRocket) CountTasks(tasks::kCoinWithJetpack, value);
-    if (Modules::useBoat) CountTasks(tasks::kCoinOnBoat, value);
+    tasks::CountTasks(byAttractor ? tasks::Table(tasks::kCoinPulled) : tasks::Table(tasks::kCoinTouched), value);
+    if (Modules::useRocket) tasks::CountTasks(tasks::kCoinWithJetpack, value);
+    if (Modules::useBoat) tasks::CountTasks(tasks::kCoinOnBoat, value);
     CallHook(heroHooks.writeTaskCounter, TaskCounter::scoreNoDiamond, 0.0f);
 }
 
@@ -141,7 +137,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             if (boneTrap) CallHook(heroHooks.setTrapPlay, trigger, *boneTrap);
             return;
         case TypeItems::chestTemple:
-            CountTasks(kChestOpened);
+            tasks::CountTasks(kChestOpened);
             self.SetPosition({where.x, hero.y, hero.z});
             if (auto* chest = trigger.Get<OpenChestTemple>()) chest->StartOpen();
             CallHook(heroHooks.setDownTempleRun, *this, 2, 4.0f, false);
@@ -233,11 +229,11 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             ChallengeLetter();
             break;
         case TypeItems::boomTNT: {
-            CountTasks(tasks::kTntHit);
+            tasks::CountTasks(tasks::kTntHit);
             const int loss = engine::Clock::Range(kTntLossLeast, kTntLossMost);
             Modules::coinPlayer -= loss;
-            CountTasks(tasks::kCoinsLostToTnt, -static_cast<float>(loss));
-            if (Modules::useRocket) CountTasks(tasks::kCoinWithJetpack, -static_cast<float>(loss));
+            tasks::CountTasks(tasks::kCoinsLostToTnt, -static_cast<float>(loss));
+            if (Modules::useRocket) tasks::CountTasks(tasks::kCoinWithJetpack, -static_cast<float>(loss));
             Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
             ShowCoins();
             CallHook(heroHooks.showCoinDeduction, loss);
@@ -273,7 +269,7 @@ void HeroController::PowerUpCounts(tasks::Table ownTasks) {
     std::vector<tasks::TaskGoal> all(std::begin(tasks::kAnyPowerUp), std::end(tasks::kAnyPowerUp));
     all.insert(all.end(), ownTasks.begin(), ownTasks.end());
     std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.task < b.task; });
-    CountTasks(all);
+    tasks::CountTasks(all);
 }
 
 void HeroController::MissionStep() {
@@ -306,7 +302,7 @@ void HeroController::ChallengeLetter() {
         After("AudoHideChallenge", kChallengeShown, [] { SetShown(Modules::panelChallenge, false); });
         return;
     }
-    CountTasks(tasks::kChallengeDone);
+    tasks::CountTasks(tasks::kChallengeDone);
     for (const auto& goal : tasks::kChallengeDoneSaved)
         CallHook(heroHooks.handleTaskSave, goal.task, 1.0f, goal.target, 0.0f);
     Modules::newChallenge = false;

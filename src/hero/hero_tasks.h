@@ -1,8 +1,9 @@
 #pragma once
 /// The tasks the hero's actions count toward, by what they count: each entry is a task number of the task book
 /// and the target it is done at. The hero adds its amount to every task of a table (`CountTasks`).
-#include <initializer_list>
 #include <span>
+
+#include "hero/hero_hooks.h"
 
 namespace quorvane::tasks {
 
@@ -57,5 +58,10 @@ inline constexpr TaskGoal kBoardRideWithoutCrash[] = {{30, 1}, {32, 3}, {56, 3},
 // Staying in one lane, in seconds.
 inline constexpr TaskGoal kLaneStay[] = {{11, 6}, {22, 8}, {46, 10}, {79, 25}, {83, 25}, {154, 20}, {159, 30}};
 // clang-format on
+
+/// Adds `amount` to every task of a table (`TaskData::HandleTask` with floor 0).
+inline void CountTasks(Table table, float amount = 1) {
+    for (const auto& goal : table) CallHook(heroHooks.handleTask, goal.task, amount, goal.target, 0.0f);
+}
 
 }  // namespace quorvane::tasks
