@@ -131,25 +131,32 @@ public:
     static void Describe(engine::Fields<HeroController>& fields);
 
     // --- start and restart (hero_controller.cpp) ---------------------------------------------------------------------
+    /// 0 makes the run's hero; 1 a display model without body and collider; 2 also without shadow.
     void SetupShowMenu(int indexValue);
+    /// The start of a run (0) or a revive (3, the lift added to his height): middle lane, run clip, timers.
     void ReStart(float heightHero);
     void ResetStatus();
 
     // --- lanes (hero_lanes.cpp) --------------------------------------------------------------------------------------
+    /// The player's side actions. `checkMoreMove` is taken and ignored: a refused side action is lost.
     void MoveLeft(bool checkMoreMove);
     void MoveRight(bool checkMoreMove);
     void MoveHero(bool moveLeft);
+    /// 3, 4 or 5, read from the width of the floor under the track's middle.
     int GetTotalLaneNow();
     bool CheckCrossroads(engine::Vec3 direction);
     void SetRunCrossroads(const Crossroads& crObject, bool leftDirect);
     void SetDoneMoveLeftRight();
+    /// Replays a kept jump or roll (in play only).
     void AutoControlLast();
 
     // --- clips (hero_clips.cpp) --------------------------------------------------------------------------------------
+    /// Plays a state from its start at `speedAdd` + `numSpeedAni` × `speedMore`, at most `maxSpeed` (-1: no cap).
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
                     float maxSpeed);
     float CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni);
     float GetAnimationLength(const std::string& animationName) const;
+    /// Whether the clip started last still plays; the first question after a start always says yes.
     bool AnimatorIsPlaying();
     bool CheckAniRunBasic() const;
     bool CheckAniAllowReturnRun() const;
@@ -176,6 +183,7 @@ public:
     void CheckCeintBlock();
 
     // --- jump, roll and fall (hero_jump.cpp) -------------------------------------------------------------------------
+    /// The player's jump and roll; a refused one is kept for later when `checkMoreMove` is set.
     void MoveUp(bool checkMoreMove);
     void MoveDown(bool checkMoreMove);
     void JumpHero(bool useWaterRamp);
@@ -187,8 +195,11 @@ public:
 
     // --- collisions, crashes and death (hero_collisions.cpp) ---------------------------------------------------------
     void RunBackHero();
+    /// Death by a kind: its clip, the camera, the chaser, and the save-me box after the kind's delay.
     void ColliderWithBarrier(TypeFalling typeDie);
+    /// The ridden board takes the crash: everything near is cleared and the board goes instead of the hero.
     void RebornSkis(bool resetLane);
+    /// A stumble: the chaser one step closer (catching at the last), the track slowed to `moreSpeed`.
     void ColliderObjectSlowSpeed(float moreSpeed);
     void CheckStumbleSide(float pointA, float pointB);
     void GetCollWhenBack();
@@ -204,10 +215,12 @@ public:
     void SetBackObjectFollow();
 
     // --- pickups (hero_pickups.cpp) ----------------------------------------------------------------------------------
+    /// Applies a pickup; `useBuy` when it comes from the player's stock through an in-run button.
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
     void SetLaneFollowItem(float pointItems);
 
     // --- the hoverboard (hero_hoverboard.cpp) ------------------------------------------------------------------------
+    /// Mounts a hoverboard from the stock, when one may be mounted now.
     void UseSkis();
     void RemoveSkisItem(bool setAni, bool finish);
     void RemoveSkisBeforeJump();
