@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
+#include "ui/cast_access.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_hooks.h"
@@ -67,7 +68,7 @@ void UpdateCountTime::UpdateValueCount() {
     if (Modules::useBoat) ui::PlayLoop(Modules::containMainGame, Modules::audioBoatRun, false);
     if (Modules::useSkisAfterBuy) {
         Modules::useSkisAfterBuy = false;
-        if (NodeRef hero = Modules::mainCharacter) CallHook(uiHooks.heroAction, *hero, HeroAction::skis, false);
+        if (HeroController* hero = ui::RunHero()) hero->UseSkis();
     }
     if (Modules::reloadItemBuy) {
         Modules::reloadItemBuy = false;

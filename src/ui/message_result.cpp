@@ -76,9 +76,8 @@ void Modules::ShowMessageWinRunning() {
     if (NodeRef old = modelResultOnline) old->GetWorld().Destroy(old.Get());
     modelResultOnline = nullptr;
     if (mainCharacter && parentResultOnline) {
-        const auto view = CallHook(uiHooks.readHero, *mainCharacter);
-        if (view && view->modelIdelWin) {
-            engine::Node* model = parentResultOnline->GetWorld().Clone(*view->modelIdelWin, parentResultOnline.Get());
+        if (const NodeRef pose = CallHook(uiHooks.winPose, *mainCharacter)) {
+            engine::Node* model = parentResultOnline->GetWorld().Clone(*pose, parentResultOnline.Get());
             model->SetLocalPosition(engine::Vec3(0));
             model->SetLocalRotation(engine::Quat(1, 0, 0, 0));
             model->SetLocalScale(engine::Vec3(kWinModelScale));

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
+#include "ui/cast_access.h"
 #include "ui/hud_helpers.h"
 #include "ui/page_routing.h"
 #include "ui/ui_hooks.h"
@@ -41,24 +42,21 @@ void PageHighScore::CallStart() {
     ChangeAllLanguage();
     if (textHighScore)
         if (auto* count = textHighScore->Get<EffectUpScore>()) count->StartEffect(Modules::totalScore);
-    if (NodeRef old = myHero) {
-        CallHook(uiHooks.removeShadow, *old);
-        old->GetWorld().Destroy(old.Get());
-    }
+    if (NodeRef old = myHero) old->GetWorld().Destroy(old.Get());  // its blob shadow goes with it
     myHero = nullptr;
     for (const auto& model : Modules::listHeroUse) {
-        if (!model) continue;
-        const auto view = CallHook(uiHooks.readHero, *model);
-        if (!view || view->idHero != Modules::codeHeroUse) continue;
-        engine::Node* hero = GetWorld().Clone(*model, nullptr);
-        hero->SetPosition(pointBeginHero);
-        hero->SetEuler(angleBeginHero);
-        hero->SetParent(Modules::containHighScore.Get(), true);
-        hero->SetLocalScale(scaleHero);
-        CallHook(uiHooks.setupShowMenu, *hero, kShowcaseCopy);  // before it wakes: a showcase never runs
-        hero->SetActive(true);
-        myHero = hero;
-        CallHook(uiHooks.heroCallAniMenu, *hero, view->aniRunNormal, 1.0f, true);
+        const HeroController* found = ui::HeroOn(model.Get());
+        if (!found || found->idHero != Modules::codeHeroUse) continue;
+        engine::Node* node = GetWorld().Clone(*model, nullptr);
+        node->SetPosition(pointBeginHero);
+        node->SetEuler(angleBeginHero);
+        node->SetParent(Modules::containHighScore.Get(), true);
+        node->SetLocalScale(scaleHero);
+        HeroController& hero = *ui::HeroOn(node);
+        hero.SetupShowMenu(kShowcaseCopy);  // before it wakes: a showcase never runs
+        node->SetActive(true);
+        myHero = node;
+        hero.CallAniMenu(hero.aniRunNormal, 1, true);
         break;
     }
     ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBGOpenBox, true);

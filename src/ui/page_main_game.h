@@ -160,7 +160,6 @@ private:
     /// The key and escape part of the frame; false when escape met an open box and the frame ends there.
     bool ReadKeys();
     void ReadPointer();
-    void AskHero(HeroAction action, bool checkMoreMove) const;
     void StepStartAnimation(float dt);
     void HandOverToPlay();
     void StartTutorial();

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "state/modules.h"
+#include "ui/cast_access.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
@@ -15,10 +16,6 @@ void Modules::UpdateValueSensitivity() {
     if (!page) return;
     page->minSwipeDistX = SwipeThreshold(page->originSwipeDistX, valueSensitivity);
     page->minSwipeDistY = SwipeThreshold(page->originSwipeDistY, valueSensitivity);
-}
-
-void PageMainGame::AskHero(HeroAction action, bool checkMoreMove) const {
-    if (NodeRef hero = Modules::mainCharacter) CallHook(uiHooks.heroAction, *hero, action, checkMoreMove);
 }
 
 // --- the play area
@@ -34,9 +31,22 @@ void PageMainGame::InputButtonStay(engine::Vec2 pointer) {
     const engine::Vec2 minPixels(minSwipeDistX * screen.x / Modules::KTCScenes.x,
                                  minSwipeDistY * screen.y / Modules::KTCScenes.y);
     const auto move = touch.Hold(pointer, minPixels);
-    if (!move) return;
-    static constexpr HeroAction kActions[] = {HeroAction::left, HeroAction::right, HeroAction::up, HeroAction::down};
-    AskHero(kActions[static_cast<int>(move->direction)], move->checkMoreMove);
+    HeroController* hero = ui::RunHero();
+    if (!move || !hero) return;
+    switch (move->direction) {
+        case SwipeDirection::left:
+            hero->MoveLeft(move->checkMoreMove);
+            break;
+        case SwipeDirection::right:
+            hero->MoveRight(move->checkMoreMove);
+            break;
+        case SwipeDirection::up:
+            hero->MoveUp(move->checkMoreMove);
+            break;
+        case SwipeDirection::down:
+            hero->MoveDown(move->checkMoreMove);
+            break;
+    }
 }
 
 void PageMainGame::InputButtonUp() { touch.Release(); }
@@ -73,6 +83,7 @@ bool PageMainGame::ReadKeys() {
     if (!input) return true;
     using engine::Key;
     auto pressed = [input](Key a, Key b) { return input->KeyPressed(a) || input->KeyPressed(b); };
+    HeroController* hero = ui::RunHero();
     if (input->KeyPressed(Key::Escape)) {
         if (!CheckNoMessageShow()) return false;
         if (Modules::statusGame == StatusGame::play)
@@ -80,13 +91,13 @@ bool PageMainGame::ReadKeys() {
         else if (Modules::statusGame == StatusGame::menu)
             ButtonSettingClick();
     } else if (pressed(Key::Up, Key::W)) {
-        AskHero(HeroAction::up, true);
+        if (hero) hero->MoveUp(true);
     } else if (pressed(Key::Down, Key::S)) {
-        AskHero(HeroAction::down, true);
+        if (hero) hero->MoveDown(true);
     } else if (pressed(Key::Left, Key::A)) {
-        AskHero(HeroAction::left, true);
+        if (hero) hero->MoveLeft(true);
     } else if (pressed(Key::Right, Key::D)) {
-        AskHero(HeroAction::right, true);
+        if (hero) hero->MoveRight(true);
     } else if (input->KeyPressed(Key::Space)) {
         UseHoverboard();
     }
@@ -95,7 +106,7 @@ bool PageMainGame::ReadKeys() {
 
 void PageMainGame::UseHoverboard() {
     if (Modules::totalSkis > 0 || Modules::useSkis) {
-        AskHero(HeroAction::skis, false);
+        if (HeroController* hero = ui::RunHero()) hero->UseSkis();
         return;
     }
     ui::PlaySound(Modules::audioButton);

@@ -8,7 +8,10 @@
 #include "engine/platform/adverts.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
+#include "hero/camera_controller.h"
+#include "hero/equipment.h"
 #include "state/modules.h"
+#include "ui/cast_access.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
@@ -34,23 +37,26 @@ bool IsHoverBike(const std::string& code) {
     return std::find(list.begin(), list.end(), code) != list.end();
 }
 
-/// The first template of a list whose item code is `code`, else the list's first one.
-NodeRef PickItem(const NodeList& list, const std::string& code) {
-    NodeRef picked = list.empty() ? NodeRef() : list.front();
+/// The first template of a list whose catalogue component `C` has the code `code` in `id`, else the list's first.
+template <class C>
+NodeRef PickItem(const NodeList& list, std::string C::*id, const std::string& code) {
     for (const auto& model : list) {
-        if (!model || !uiHooks.readItemCode) continue;
-        if (uiHooks.readItemCode(*model) == code) return model;
+        const C* item = model ? model->Get<C>() : nullptr;
+        if (item && item->*id == code) return model;
     }
-    return picked;
+    return list.empty() ? NodeRef() : list.front();
 }
 
 NodeRef PickHero(const std::string& code) {
     for (const auto& model : Modules::listHeroUse) {
-        if (!model || !uiHooks.readHero) continue;
-        const auto view = uiHooks.readHero(*model);
-        if (view && view->idHero == code) return model;
+        const HeroController* hero = ui::HeroOn(model.Get());
+        if (hero && hero->idHero == code) return model;
     }
     return nullptr;
+}
+
+const std::string& InUse(const std::string& trying, const std::string& equipped) {
+    return !trying.empty() ? trying : equipped;
 }
 
 /// A copy of a scene template under `parent`, shown.
@@ -96,7 +102,7 @@ void PageMainGame::ResetGame() {
     Modules::ResetGame();
     CallHook(uiHooks.resetFlyCam, GetNode());
     if (auto* track = GetNode().Get<TerrainController>()) track->ResetTerrain();
-    CallHook(uiHooks.cameraCallStart, GetNode());
+    if (auto* camera = GetNode().Get<CameraController>()) camera->CallStart();
     CallHook(uiHooks.disableHeightFog, GetNode());
     CreateCharacters();
     UpdateMyInfo();
@@ -114,11 +120,9 @@ void PageMainGame::CheckTapNow() {
 // --- the menu scene --------------------------------------------------------------------------------------------------
 
 void PageMainGame::PlayMenuClip() const {
-    const NodeRef& hero = Modules::mainCharacter;
-    if (!hero || !uiHooks.readHero || !uiHooks.heroCallAniMenu) return;
-    const auto view = uiHooks.readHero(*hero);
-    if (!view) return;
-    uiHooks.heroCallAniMenu(*hero, IsHoverBike(BoardInUse()) ? view->aniRunCable : view->aniRunSkis, 1, true);
+    HeroController* hero = ui::RunHero();
+    if (!hero) return;
+    hero->CallAniMenu(IsHoverBike(BoardInUse()) ? hero->aniRunCable : hero->aniRunSkis, 1, true);
 }
 
 void PageMainGame::ArmIdleJump() {
@@ -130,33 +134,28 @@ void PageMainGame::CreateCharacters() {
     const float ground = Modules::pointHeroTerrain;
     if (parentCam) parentCam->SetPosition(engine::Vec3(0, ground, 0));
 
-    if (NodeRef& old = Modules::mainCharacter) {
-        CallHook(uiHooks.removeShadow, *old);
-        DestroyIfAny(old);
-    }
-    if (!Modules::listHeroUse.empty() && !CheckExistHero(Modules::codeHeroUse) && uiHooks.readHero) {
-        if (const auto first = uiHooks.readHero(*Modules::listHeroUse.front())) Modules::codeHeroUse = first->idHero;
+    DestroyIfAny(Modules::mainCharacter);  // its blob shadow goes with it
+    if (!Modules::listHeroUse.empty() && !CheckExistHero(Modules::codeHeroUse)) {
+        if (const HeroController* first = ui::HeroOn(Modules::listHeroUse.front().Get()))
+            Modules::codeHeroUse = first->idHero;
     }
     if (!Modules::codeHeroTrying.empty() && !CheckExistHero(Modules::codeHeroTrying)) Modules::codeHeroTrying.clear();
 
     const std::string& heroCode = !Modules::codeHeroTrying.empty() ? Modules::codeHeroTrying : Modules::codeHeroUse;
-    if (engine::Node* hero = Spawn(PickHero(heroCode), containMainGame.Get())) {
-        Modules::mainCharacter = hero;
-        hero->SetPosition(engine::Vec3(0, ground + kHeroAboveTrack, 0));
-        hero->SetEuler(engine::Vec3(0, kFacingCamera, 0));
-        const auto view = CallHook(uiHooks.readHero, *hero);
-        if (view) Modules::speedPercentHero = view->speedPercent;
+    if (engine::Node* node = Spawn(PickHero(heroCode), containMainGame.Get())) {
+        Modules::mainCharacter = node;
+        node->SetPosition(engine::Vec3(0, ground + kHeroAboveTrack, 0));
+        node->SetEuler(engine::Vec3(0, kFacingCamera, 0));
+        HeroController& hero = *ui::HeroOn(node);
+        Modules::speedPercentHero = hero.speedPercent;
         PlayMenuClip();
         ArmIdleJump();
-
-        const NodeRef skis = PickItem(Modules::listSkisUse, BoardInUse());
-        const NodeRef jetpack =
-            PickItem(Modules::listJetpackUse,
-                     !Modules::codeJetpackTrying.empty() ? Modules::codeJetpackTrying : Modules::codeJetpackUse);
-        const NodeRef boat = PickItem(
-            Modules::listBoatUse, !Modules::codeBoatTrying.empty() ? Modules::codeBoatTrying : Modules::codeBoatUse);
-        CallHook(uiHooks.setGear, *hero, skis, jetpack, boat);
-        if (view) CallHook(uiHooks.setModelUseItem, *hero, view->codeBody, skis, std::string(kShowBoard));
+        hero.mySkis = PickItem(Modules::listSkisUse, &SkisController::idSkis, BoardInUse());
+        hero.myJetpack = PickItem(Modules::listJetpackUse, &JetpackController::idJetpack,
+                                  InUse(Modules::codeJetpackTrying, Modules::codeJetpackUse));
+        hero.myBoat = PickItem(Modules::listBoatUse, &BoatController::idBoat,
+                               InUse(Modules::codeBoatTrying, Modules::codeBoatUse));
+        CallHook(uiHooks.setModelUseItem, *node, hero.codeBody, hero.mySkis, std::string(kShowBoard));
     }
 
     CancelTimer("HideCarPolice");
@@ -187,8 +186,7 @@ void PageMainGame::CreateCharacters() {
         createEnemyLeft = chaser;
         chaser->SetPosition(pointStartEnemyLeft + engine::Vec3(0, ground, 0));
         chaser->SetRotation(engine::Quat(1, 0, 0, 0));
-        if (const auto view = CallHook(uiHooks.readChaser, *chaser))
-            CallHook(uiHooks.chaserCallAniMenu, *chaser, view->aniIdleStart, 1.0f);
+        if (EnemyController* enemy = ui::ChaserOn(chaser)) enemy->CallAniMenu(enemy->aniIdleStart, 1);
     }
 }
 
@@ -219,9 +217,7 @@ void PageMainGame::RefreshMenu() {
         mesFakeJump = false;
         ArmIdleJump();
     }
-    if (createEnemyLeft)
-        if (const auto view = CallHook(uiHooks.readChaser, *createEnemyLeft))
-            CallHook(uiHooks.chaserCallAniMenu, *createEnemyLeft, view->aniIdleStart, 1.0f);
+    if (EnemyController* enemy = ui::ChaserOn(createEnemyLeft.Get())) enemy->CallAniMenu(enemy->aniIdleStart, 1);
     if (containMainGame) CallHook(uiHooks.showTaskNews, *containMainGame, ui::IsActive(containUIPlay));
     Modules::SetStatusButWheelSpin(butWheelSpin);
     CallHook(uiHooks.callPlaneStart, GetNode());

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
+#include "ui/cast_access.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
@@ -65,9 +66,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     ui::FireTrigger(NodeRef(&GetNode()), "TriPlay");
     ui::SetActive(rateBox, false);
     ui::SetActive(containUIMenu, false);
-    if (createEnemyLeft)
-        if (const auto view = CallHook(uiHooks.readChaser, *createEnemyLeft))
-            CallHook(uiHooks.chaserCallAniMenu, *createEnemyLeft, view->aniRunStart, kChaserRunStartSpeed);
+    if (EnemyController* enemy = ui::ChaserOn(createEnemyLeft.Get()))
+        enemy->CallAniMenu(enemy->aniRunStart, kChaserRunStartSpeed);
 }
 
 void PageMainGame::ClickPlayGameDogecoin(bool playAudio) {
@@ -83,24 +83,24 @@ void PageMainGame::StartMainGame() {
 void PageMainGame::SetupCharacterStart() {
     ui::PlaySound(Modules::audioSurprise);
     timeAniStart = 0;
-    if (NodeRef hero = Modules::mainCharacter) {
-        CallHook(uiHooks.removeModelUseItem, *hero, std::string("Skis"));
-        pointHeroTarget = hero->Position();
-        if (const auto view = CallHook(uiHooks.readHero, *hero)) {
-            hero->SetPosition(engine::Vec3(view->pointShowHero.x, Modules::pointHeroTerrain, view->pointShowHero.z));
-            hero->SetRotation(engine::Quat(1, 0, 0, 0));
-            for (const auto& decoration : view->listObjectHide) ui::SetActive(decoration, false);
-            timeAniStart = CallHook(uiHooks.heroCallAniMenu, *hero, view->aniOhNoMenu, 1.0f, false);
-        }
+    if (NodeRef node = Modules::mainCharacter) {
+        CallHook(uiHooks.removeModelUseItem, *node, std::string("Skis"));
+        pointHeroTarget = node->Position();
+        // He turns from the camera to the track where he stood; the surprise plays while he settles.
+        node->SetPosition(engine::Vec3(pointHeroTarget.x, Modules::pointHeroTerrain, pointHeroTarget.z));
+        node->SetRotation(engine::Quat(1, 0, 0, 0));
+        if (HeroController* hero = ui::HeroOn(node.Get()))
+            timeAniStart = hero->CallAniMenu(hero->aniOhNoMenu, 1, false);
     }
     runTimeAniStart = 0;
     mesAniStart = true;
     if (NodeRef chaser = createEnemyLeft) {
-        if (const auto view = CallHook(uiHooks.readChaser, *chaser)) {
+        if (EnemyController* enemy = ui::ChaserOn(chaser.Get())) {
             const float height = chaser->Position().y;
-            chaser->SetPosition(engine::Vec3(view->pointShow.x, height, view->pointShow.z));
-            CallHook(uiHooks.chaserCallAniMenu, *chaser, view->aniRun, kChaserShowSpeed);
-            pointEnemyLeftTarget = engine::Vec3(view->pointX, height, view->pointZNear);
+            const engine::Vec3 show = enemy->pointShow ? enemy->pointShow->Position() : chaser->Position();
+            chaser->SetPosition(engine::Vec3(show.x, height, show.z));
+            enemy->CallAniMenu(enemy->aniRun, kChaserShowSpeed);
+            pointEnemyLeftTarget = engine::Vec3(enemy->pointX, height, enemy->pointZNear);
         }
     }
     After("HideCarPolice", kHideCarPoliceSeconds, [this] { HideCarPolice(); });
@@ -147,11 +147,11 @@ void PageMainGame::HandOverToPlay() {
 }
 
 void PageMainGame::SetupCharacterPlay() {
-    if (NodeRef hero = Modules::mainCharacter) {
-        CallHook(uiHooks.setupShowMenu, *hero, 0);
-        CallHook(uiHooks.heroReStart, *hero, 0.0f);
+    if (HeroController* hero = ui::RunHero()) {
+        hero->SetupShowMenu(0);
+        hero->ReStart(0);
     }
-    if (createEnemyLeft) CallHook(uiHooks.chaserReStart, *createEnemyLeft, false);
+    if (EnemyController* enemy = ui::ChaserOn(createEnemyLeft.Get())) enemy->ReStart(false);
 }
 
 void PageMainGame::StartTutorial() {
@@ -173,19 +173,17 @@ void PageMainGame::AudoHideChallenge() { ui::SetActive(panelChallenge, false); }
 
 void PageMainGame::RunJumpIdleMenu() {
     if (!ui::IsActive(containUIMenu) || mesFakeJump) return;
-    NodeRef hero = Modules::mainCharacter;
+    HeroController* hero = ui::RunHero();
     if (!hero) return;
-    const auto view = CallHook(uiHooks.readHero, *hero);
-    if (!view) return;
     const bool hoverBike = IsHoverBikeInUse();
-    const auto& clips = hoverBike ? view->aniJumpCable : view->aniJumpSkis;
+    const auto& clips = hoverBike ? hero->aniJumpCable : hero->aniJumpSkis;
     if (!clips.empty()) {
         const int pick = engine::Clock::Range(0, static_cast<int>(clips.size()) - 1);
-        CallHook(uiHooks.heroCallAniMenu, *hero, clips[static_cast<size_t>(pick)], kIdleJumpSpeed, false);
+        hero->CallAniMenu(clips[static_cast<size_t>(pick)], kIdleJumpSpeed, false);
     }
     if (!hoverBike) ui::PlaySound(Modules::audioSkisJumpStart);
     timeRunJump = 0;
-    originPointJump = hero->Position().y;
+    originPointJump = hero->GetNode().Position().y;
     mesFakeJump = true;
 }
 
@@ -198,7 +196,8 @@ void PageMainGame::StepMenuHero(float dt) {
         hero->SetPosition(p);
         timeRunJump += dt;
     }
-    if (mesFakeJump && !CallHook(uiHooks.heroAnimatorIsPlaying, *hero)) {
+    HeroController* runner = ui::HeroOn(hero.Get());
+    if (mesFakeJump && runner && !runner->AnimatorIsPlaying()) {
         mesFakeJump = false;
         PlayMenuClip();
         ArmIdleJump();

@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
+#include "ui/cast_access.h"
 #include "ui/message_save_me.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
@@ -74,13 +75,13 @@ void Modules::RebornNow() {
         CallHook(uiHooks.heroResetItemUse, *hero);
     }
     RebornGame();
-    if (hero) CallHook(uiHooks.heroReStart, *hero, kReviveLift);
+    if (HeroController* runner = ui::HeroOn(hero.Get())) runner->ReStart(kReviveLift);
     if (parReborn)
         if (auto* effect = parReborn->Get<engine::ParticleSystem>()) effect->Play();
     ui::PlaySound(audioParReborn);
-    if (PageMainGame* page = ui::MainPage(); page && page->createEnemyLeft)
-        CallHook(uiHooks.chaserReStart, *page->createEnemyLeft, false);
-    if (hero) CallHook(uiHooks.setStatusHero, *hero, StatusHero::run);
+    if (PageMainGame* page = ui::MainPage())
+        if (EnemyController* chaser = ui::ChaserOn(page->createEnemyLeft.Get())) chaser->ReStart(false);
+    if (HeroController* runner = ui::HeroOn(hero.Get())) runner->statusHero = StatusHero::run;
 }
 
 void Modules::RebornGame() {

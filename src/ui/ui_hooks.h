@@ -20,61 +20,20 @@ class Node;
 
 namespace quorvane {
 
-/// The player's four moves and the hoverboard, as the hero takes them.
-enum class HeroAction { left, right, up, down, skis };
-
-/// What the main page reads of a character template or instance (its `HeroController`).
-struct HeroView {
-    std::string idHero;
-    std::string codeBody;
-    float speedPercent = 0;
-    std::string aniIdleMenu, aniRunSkis, aniRunCable, aniRunNormal, aniOhNoMenu;
-    std::vector<std::string> aniJumpSkis, aniJumpCable;
-    engine::Vec3 pointShowHero{0};
-    NodeList listObjectHide;  ///< Menu-only decorations hidden at the start of a run.
-    NodeRef modelIdelWin;     ///< The winning pose of the result box.
-};
-
-/// What the main page reads of the chaser (`EnemyController`).
-struct ChaserView {
-    std::string aniIdleStart, aniRunStart, aniRun;
-    engine::Vec3 pointShow{0};
-    float pointX = 0, pointZNear = 0;
-};
-
 struct UiHooks {
-    // --- the hero, the chaser, the drone and the camera (the hero's controllers fill these) --------------------
-    /// `MoveLeft`, `MoveRight`, `MoveUp`, `MoveDown` (with `checkMoreMove`) and `UseSkis` of the run's hero.
-    std::function<void(engine::Node& hero, HeroAction action, bool checkMoreMove)> heroAction;
-    std::function<std::optional<HeroView>(engine::Node& model)> readHero;
-    /// `idSkis`, `idJetpack` or `idBoat` of an equipment template, with `isHoverbike` of a board.
-    std::function<std::optional<std::string>(engine::Node& model)> readItemCode;
-    std::function<bool(engine::Node& board)> isHoverbike;
-    /// Sets `mySkis`, `myJetpack` and `myBoat` of a hero.
-    std::function<void(engine::Node& hero, const NodeRef& skis, const NodeRef& jetpack, const NodeRef& boat)> setGear;
-    /// `SetupShowMenu`, `ReStart`, `CallAniMenu`, `AnimatorIsPlaying`, `ResetItemUse` of `HeroController`;
-    /// `RemoveShadow` of its `ShadowFixed`; `statusHero` written.
-    std::function<void(engine::Node& hero, int onlyShowMenu)> setupShowMenu;
-    std::function<void(engine::Node& hero, float heightHero)> heroReStart;
-    std::function<float(engine::Node& hero, const std::string& clip, float speed, bool loop)> heroCallAniMenu;
-    std::function<bool(engine::Node& hero)> heroAnimatorIsPlaying;
+    // --- the hero's parts that are not in the game yet (the hero's power-up part and the state's item helpers) --
+    /// `ResetItemUse` of `HeroController`: the worn power-up models off, the secret-box effects ended.
     std::function<void(engine::Node& hero)> heroResetItemUse;
-    std::function<void(engine::Node& hero)> removeShadow;
-    std::function<void(engine::Node& hero, StatusHero status)> setStatusHero;
-    std::function<std::optional<ChaserView>(engine::Node& chaser)> readChaser;
-    /// `CallAniMenu` and `ReStart` of `EnemyController`.
-    std::function<float(engine::Node& chaser, const std::string& clip, float speed)> chaserCallAniMenu;
-    std::function<void(engine::Node& chaser, bool firstStart)> chaserReStart;
-    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam`, `CallStart` of `CameraController`, `SetCooldown` of the
-    /// bag delivery, on the main page's object.
-    std::function<void(engine::Node& page)> startFlyCam;
-    std::function<void(engine::Node& page)> resetFlyCam;
-    std::function<void(engine::Node& page)> cameraCallStart;
-    std::function<void(engine::Node& bag, float cooldown, float playTime)> setBagCooldown;
-    /// `SetModelUseItem` and `RemoveModelUseItem` of `Modules` (the state's item helpers).
+    /// The winning pose of a character (`modelIdelWin` of its `HeroController`) for the result box.
+    std::function<NodeRef(engine::Node& hero)> winPose;
+    /// `SetModelUseItem` and `RemoveModelUseItem` of `Modules`.
     std::function<void(engine::Node& hero, const std::string& codeBody, const NodeRef& item, const std::string& name)>
         setModelUseItem;
     std::function<void(engine::Node& hero, const std::string& name)> removeModelUseItem;
+    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object; `SetCooldown` of the bag delivery.
+    std::function<void(engine::Node& page)> startFlyCam;
+    std::function<void(engine::Node& page)> resetFlyCam;
+    std::function<void(engine::Node& bag, float cooldown, float playTime)> setBagCooldown;
 
     // --- the scenery on the main camera (its components fill these) ---------------------------------------------
     /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.

@@ -22,8 +22,7 @@ protected:
     void Prepare() {
         world.DestroyAll();
         if (adverts.Showing() != engine::AdvertKind::None) adverts.Close();
-        revives = 0;
-        uiHooks.heroReStart = [this](engine::Node&, float) { ++revives; };
+
         Modules::totalKey = 5;
         Modules::totalCoin = 0;
         Modules::coinPlayer = 100;
@@ -48,9 +47,11 @@ protected:
     /// Runs were banked (game over) this many coins' worth.
     int Banked() const { return Modules::totalCoin; }
 
+    /// Every revive counts toward the next price.
+    static int Revives() { return Modules::timeSaveMe; }
+
     engine::Node* box = nullptr;
     MessageSaveMe* offer = nullptr;
-    int revives = 0;
 };
 
 TEST_F(SaveMeTest, EachDeathHasOneOutcomeWhateverIsPressedAgainOrArrivesLate) {
@@ -84,7 +85,7 @@ TEST_F(SaveMeTest, EachDeathHasOneOutcomeWhateverIsPressedAgainOrArrivesLate) {
         Prepare();
         Open();
         for (const Step& step : c.steps) step();
-        EXPECT_EQ(revives, c.revives) << c.what;
+        EXPECT_EQ(Revives(), c.revives) << c.what;
         EXPECT_EQ(Modules::totalKey, c.keysLeft) << c.what;
         EXPECT_EQ(Banked(), c.banked) << c.what;
     }
@@ -105,7 +106,7 @@ TEST_F(SaveMeTest, AVideoCutShortGivesTheOfferBack) {
     adverts.Finish(false);
     Seconds(4);
     EXPECT_EQ(Banked(), 100) << "and it ends by itself";
-    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(Revives(), 0);
 }
 
 TEST_F(SaveMeTest, ATapOutsideWaitsWhileTheVideoPlays) {
@@ -116,7 +117,7 @@ TEST_F(SaveMeTest, ATapOutsideWaitsWhileTheVideoPlays) {
     EXPECT_EQ(Banked(), 0);
     adverts.Finish(true);
     Seconds(1);
-    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(Revives(), 1);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
@@ -160,7 +161,7 @@ TEST_F(SaveMeTest, AnUnpayablePriceNeverRevives) {
     Modules::statusGame = StatusGame::over;
     EXPECT_FALSE(Modules::HandleReborn());
     EXPECT_EQ(Modules::totalKey, INT_MAX - 1);
-    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
 }
 
 }  // namespace
