@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
+#include "hero/hero_hooks.h"
 #include "state/modules.h"
 #include "state/state_hooks.h"
 #include "ui/advert_panel.h"
@@ -15,6 +16,7 @@
 #include "ui/message_save_me.h"
 #include "ui/page_high_score.h"
 #include "ui/page_main_game.h"
+#include "ui/page_routing.h"
 #include "ui/ui_text.h"
 #include "ui/widgets.h"
 #include "world/world_hooks.h"
@@ -56,6 +58,21 @@ void WireUiHooks() {
     stateHooks.setLabelText = [](engine::Node& node, const std::string& text) { ui::SetText(&node, text); };
     stateHooks.setImageEnabled = [](engine::Node& node, bool enabled) {
         if (auto* image = ui::ImageOf(&node)) image->SetEnabled(enabled);
+    };
+    heroHooks.startSaveMe = [] {
+        if (!Modules::mesSaveMeBox) return;
+        if (auto* offer = Modules::mesSaveMeBox->Get<MessageSaveMe>()) offer->StartShowMessage();
+    };
+    heroHooks.updateScoreNow = [] {
+        if (PageMainGame* page = ui::MainPage()) page->UpdateScoreNow();
+    };
+    heroHooks.handleGameOver = [] { Modules::HandleGameOver(); };
+    heroHooks.showMissionsChallenge = [] {
+        if (PageMainGame* page = ui::MainPage()) page->ShowMissionsChallenge();
+    };
+    heroHooks.showPanelEffectAddPoint = [](int points) {
+        constexpr float kFloatSeconds = 0.3f;
+        Modules::ShowPanelEffectAddPoint(points, engine::Vec3(0), Modules::containEffectAddPoint, kFloatSeconds);
     };
     worldHooks.setImageSprite = [](engine::Node& node, const SpriteRef& sprite) { ui::SetSprite(&node, sprite); };
     worldHooks.getImageSprite = [](engine::Node& node) {

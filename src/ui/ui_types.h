@@ -10,7 +10,8 @@ namespace quorvane {
 /// Registers the main page, the new-high-score page, the run's dialogs and the interface widgets.
 void RegisterUiPages(engine::Registry& registry);
 
-/// Fills the global state's hooks that belong to the run display (the multiplier text, labels and images).
+/// Fills the hooks of the global state, the track and the hero that belong to the run flow: the run display's
+/// texts and pictures, the save-me offer, the score post and game over.
 void WireUiHooks();
 
 }  // namespace quorvane
