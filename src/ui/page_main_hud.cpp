@@ -93,6 +93,8 @@ void PageMainGame::UpdateAvatarEnemy() {
 }
 
 void PageMainGame::UpdateAvatarTop() {
+    // The leader's panel shows while there is a leader to show.
+    if (avatarTop && avatarTop->Parent()) avatarTop->Parent()->SetActive(!Modules::linkIconTop.empty());
     if (!Modules::linkIconTop.empty()) {
         CallHook(uiHooks.loadImageTop, Modules::linkIconTop);
         ShowFlag(flagTop, Modules::codeCountryTop);

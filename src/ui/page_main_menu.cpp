@@ -67,8 +67,12 @@ engine::Node* Spawn(const NodeRef& source, engine::Node* parent) {
     return copy;
 }
 
+/// Destroys a copy made for an earlier menu scene; switched off first, so that it leaves the physics at once.
 void DestroyIfAny(NodeRef& node) {
-    if (node) node->GetWorld().Destroy(node.Get());
+    if (node) {
+        node->SetActive(false);
+        node->GetWorld().Destroy(node.Get());
+    }
     node = nullptr;
 }
 
