@@ -1,16 +1,22 @@
 #include "app/game.h"
 
+#include "app/state_wiring.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
 #include "engine/net/net_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_system.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
 #include "state/save_load_data.h"
 #include "state/state_hooks.h"
+#include "texts/text_tables.h"
 
 namespace quorvane {
 
@@ -30,10 +36,25 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     platform = std::make_unique<engine::PlatformServices>(platformOptions);
     platform->Publish(world);
     SaveLoadData::UseStore(std::make_shared<PlatformStore>(platform->Store()));
-    stateHooks.deviceIdentifier = [this] { return platform->DeviceId().Value(); };
+    WireStateHooks(world);
+    LoadTextTables(Modules::coinBonusInvite);
+
+    engine::DisplayOptions displayOptions;
+    displayOptions.size = {options.windowWidth, options.windowHeight};
+    displayOptions.vsync = !options.headless;
+    display = std::make_unique<engine::Display>(displayOptions);
 
     runtime = std::make_unique<engine::Runtime>(world, input);
+    runtime->Add(std::make_unique<engine::PhysicsWorld>(world));
     runtime->Add(std::make_unique<engine::NetSystem>(world));
+    renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
+    ui = runtime->Add(std::make_unique<engine::UiSystem>(world, input));
+    const auto window = display->WindowSize();
+    ui->SetScreen(window.x, window.y);
+    runtime->SetDrawer([this] {
+        bool saved = false;
+        DrawFrame({}, saved);
+    });
     runtime->AddBorrowed(platform->Adverts());
     runtime->Add(std::make_unique<engine::AnimationSystem>(world));
     // The driver plays in silence: it runs faster than real time and needs no sound card.
@@ -45,10 +66,31 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
 
 Game::~Game() {
     runtime.reset();
+    display.reset();
     SaveLoadData::UseStore(nullptr);
-    stateHooks.deviceIdentifier = nullptr;
+    UnwireStateHooks();
 }
 
-engine::FrameTiming Game::Frame(bool draw) { return runtime->Frame(draw); }
+engine::FrameTiming Game::Frame(bool draw) {
+    const auto window = display->WindowSize();
+    ui->SetScreen(window.x, window.y);
+    return runtime->Frame(draw);
+}
+
+void Game::DrawFrame(const std::string& screenshot, bool& saved) {
+    display->BeginScene();
+    renderer->SetTargetSize(display->SceneSize());
+    renderer->Draw(world);
+    display->EndScene();
+    ui->Draw(world);
+    if (!screenshot.empty()) saved = display->Screenshot(screenshot);
+    display->Present();
+}
+
+bool Game::DrawNow(const std::string& screenshot) {
+    bool saved = screenshot.empty();
+    DrawFrame(screenshot, saved);
+    return saved;
+}
 
 }  // namespace quorvane

@@ -11,8 +11,11 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+class Display;
 class PlatformServices;
-}
+class Renderer;
+class UiSystem;
+}  // namespace engine
 
 namespace quorvane {
 
@@ -27,19 +30,29 @@ public:
 
     /// One frame of 1/60 s; draws and presents when `draw`.
     engine::FrameTiming Frame(bool draw);
+    /// Draws the present state without advancing it, saving the picture as a PNG first when `screenshot` is
+    /// given. False when the picture could not be saved.
+    bool DrawNow(const std::string& screenshot = {});
 
     engine::World& World() { return world; }
     engine::Input& Input() { return input; }
     engine::Runtime& Runtime() { return *runtime; }
     engine::PlatformServices& Platform() { return *platform; }
+    engine::Display& Display() { return *display; }
+    engine::Renderer& Renderer() { return *renderer; }
+    engine::UiSystem& Ui() { return *ui; }
     const GameOptions& Options() const { return options; }
 
 private:
     GameOptions options;
+    std::unique_ptr<engine::Display> display;            ///< Outlives everything that holds GL objects.
     std::unique_ptr<engine::PlatformServices> platform;  ///< Outlives the world's last frame.
     engine::World world;
     engine::Input input;
     std::unique_ptr<engine::Runtime> runtime;
+    engine::Renderer* renderer = nullptr;  ///< Owned by the runtime.
+    engine::UiSystem* ui = nullptr;        ///< Owned by the runtime.
+    void DrawFrame(const std::string& screenshot, bool& saved);
 };
 
 /// Registers every component type that templates may name (engine and game).

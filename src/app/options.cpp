@@ -50,6 +50,8 @@ ParseOutcome ParseOptions(int argc, char** argv, bool driver, GameOptions& out) 
         app.add_option("--seed", out.seed, "Seed of the random numbers");
         app.add_option("--now", now, "Start date, e.g. 2026-01-05T12:00:00");
         app.add_option("script", out.script, "Script file (default: standard input)");
+        app.add_option("--scene-file", out.sceneFile,
+                       "Start in a test scene (a template file; the .json files of its folder can be used by it)");
     }
     try {
         app.parse(argc, argv);

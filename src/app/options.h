@@ -19,6 +19,7 @@ struct GameOptions {
     uint64_t seed = 0;                                         ///< 0: from the clock.
     std::optional<std::chrono::system_clock::time_point> now;  ///< A fixed start date (the driver's --now).
     std::string script;                                        ///< The driver's script file; empty: standard input.
+    std::string sceneFile;  ///< The driver's --scene-file: a test scene to start in instead of the game.
 };
 
 enum class ParseOutcome { Run, Exit0, Exit2 };

@@ -10,7 +10,6 @@
 
 namespace engine {
 class Node;
-class Material;
 class Mesh;
 class SoundClip;
 class Sprite;
@@ -25,7 +24,9 @@ using NodeList = std::vector<NodeRef>;
 using SpriteRef = std::shared_ptr<const engine::Sprite>;
 using ClipRef = std::shared_ptr<const engine::SoundClip>;
 using ClipList = std::vector<ClipRef>;
-using MaterialRef = std::shared_ptr<engine::Material>;
+/// A look that can be put on things: a node whose Environment (skies) or MeshRenderer tint (coins, train
+/// liveries) is copied onto the target.
+using MaterialRef = engine::Ref<engine::Node>;
 using StringList = std::vector<std::string>;
 
 /// A hoverboard's icon by board code.

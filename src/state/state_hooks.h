@@ -10,7 +10,6 @@
 
 namespace engine {
 class Node;
-class Material;
 }  // namespace engine
 
 namespace quorvane {
@@ -68,7 +67,8 @@ struct StateHooks {
     std::function<std::optional<RunPoint>()> getPointRunTerrain;
 
     // Drawing and sound.
-    std::function<void(engine::Material& material, const engine::Color& color)> setMaterialColor;
+    /// Tints the look held by a node (see MaterialRef).
+    std::function<void(engine::Node& look, const engine::Color& color)> setMaterialColor;
     /// `StopAudioClipLoop`: stops the looping sound of a node.
     std::function<void(engine::Node& node)> stopAudioClipLoop;
 };

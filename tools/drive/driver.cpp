@@ -8,13 +8,13 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 #include "state/modules_reflection.h"
 
 namespace drive {
 
 namespace {
-constexpr float kReferenceWidth = 480;
-constexpr float kReferenceHeight = 800;
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -53,19 +53,16 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         const auto t = game.Frame(drawEveryFrame);
         logicMs.push_back(t.logicMs);
-        if (t.drawn) drawMs.push_back(t.drawMs);
+        if (t.drawn) {
+            drawMs.push_back(t.drawMs);
+            const auto& stats = game.Renderer().Stats();
+            drawsMax = std::max(drawsMax, stats.drawCalls);
+            trianglesMax = std::max(trianglesMax, stats.triangles);
+        }
     }
 }
 
-engine::Vec2 Driver::ReferenceToPixels(engine::Vec2 reference) const {
-    // The interface fits the reference width to the window (side bars beyond 3:4) and centres it vertically.
-    const auto& o = game.Options();
-    const float w = static_cast<float>(o.windowWidth), h = static_cast<float>(o.windowHeight);
-    const float scale = std::min(w / kReferenceWidth, h / (kReferenceWidth * 4 / 3));
-    const float left = (w - kReferenceWidth * scale) / 2;
-    const float top = (h - kReferenceHeight * scale) / 2;
-    return engine::Vec2(left + reference.x * scale, top + reference.y * scale);
-}
+engine::Vec2 Driver::ReferenceToPixels(engine::Vec2 reference) const { return game.Ui().ReferenceToPixels(reference); }
 
 bool Driver::Run(const Command& c, std::string& error) {
     if (c.name == "wait") return Wait(c, error);
@@ -82,6 +79,20 @@ bool Driver::Run(const Command& c, std::string& error) {
             return false;
         }
         drawEveryFrame = c.args[0] == "on";
+        return true;
+    }
+    if (c.name == "screen") {
+        for (const auto& line : game.Ui().ScreenListing()) std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    if (c.name == "shot") {
+        if (!game.DrawNow(c.args[0])) {
+            error = "can't write " + c.args[0];
+            return false;
+        }
+        drawsMax = std::max(drawsMax, game.Renderer().Stats().drawCalls);
+        trianglesMax = std::max(trianglesMax, game.Renderer().Stats().triangles);
         return true;
     }
     if (c.name == "get") {
@@ -164,7 +175,8 @@ void Driver::DragPixels(engine::Vec2 from, engine::Vec2 to, int frames) {
 }
 
 bool Driver::Swipe(const Command& c, std::string& error) {
-    const engine::Vec2 centre(240, 460);
+    // Reference units have y up from the bottom of the canvas; a swipe crosses the middle of the play area.
+    const engine::Vec2 centre = game.Ui().CanvasSize() * engine::Vec2(0.5f, 0.45f);
     const float reach = 140;
     engine::Vec2 direction;
     if (c.args[0] == "up")
@@ -200,8 +212,18 @@ bool Driver::Tap(const Command& c, std::string& error) {
         Frames(1);
         return true;
     }
-    error = "tapping by name needs the interface, which this build does not have yet";
-    return false;
+    engine::Vec2 point;
+    std::string whyNot;
+    if (!game.Ui().TapPoint(c.args[0], point, whyNot)) {
+        error = whyNot;
+        return false;
+    }
+    const engine::Vec2 p = ReferenceToPixels(point);
+    game.Input().Pointer({engine::PointerEvent::Kind::Down, p});
+    Frames(1);
+    game.Input().Pointer({engine::PointerEvent::Kind::Up, p});
+    Frames(1);
+    return true;
 }
 
 bool Driver::Drag(const Command& c, std::string& error) {
@@ -247,11 +269,12 @@ bool Driver::Stats() {
         "\"draw_ms_p99\": %.3f, \"draws_max\": %d, \"triangles_max\": %d, \"nodes\": %zu, \"rss_mb\": %.1f, "
         "\"state_hash\": \"%016llx\"}\n",
         logicMs.size(), Percentile(logicMs, 0.5), Percentile(logicMs, 0.99), Percentile(drawMs, 0.5),
-        Percentile(drawMs, 0.99), 0, 0, game.World().NodeCount(), ResidentMegabytes(),
+        Percentile(drawMs, 0.99), drawsMax, trianglesMax, game.World().NodeCount(), ResidentMegabytes(),
         static_cast<unsigned long long>(StateHash()));
     std::fflush(stdout);
     logicMs.clear();
     drawMs.clear();
+    drawsMax = trianglesMax = 0;
     return true;
 }
 
@@ -268,14 +291,19 @@ bool Driver::Monkey(const Command& c, std::string& error) {
                                        engine::Key::Right, engine::Key::Space, engine::Key::Escape};
     while (ran < total) {
         const int pick = roll(10);
-        const engine::Vec2 p(static_cast<float>(roll(480)), static_cast<float>(roll(800)));
+        const engine::Vec2 canvas = game.Ui().CanvasSize();
+        const auto inside = [&] {
+            return engine::Vec2(static_cast<float>(roll(static_cast<int>(canvas.x))),
+                                static_cast<float>(roll(static_cast<int>(canvas.y))));
+        };
+        const engine::Vec2 p = inside();
         if (pick < 5) {
             game.Input().Pointer({engine::PointerEvent::Kind::Down, ReferenceToPixels(p)});
             Frames(1);
             game.Input().Pointer({engine::PointerEvent::Kind::Up, ReferenceToPixels(p)});
             Frames(1);
         } else if (pick < 7) {
-            const engine::Vec2 q(static_cast<float>(roll(480)), static_cast<float>(roll(800)));
+            const engine::Vec2 q = inside();
             DragPixels(ReferenceToPixels(p), ReferenceToPixels(q), 4);
             ran += 4;
         } else {

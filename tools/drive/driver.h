@@ -37,6 +37,8 @@ private:
     std::mt19937_64 monkeyRandom;
     std::vector<double> logicMs;
     std::vector<double> drawMs;
+    int drawsMax = 0;
+    int trianglesMax = 0;
 };
 
 /// Parses a number of seconds; false when it is not a non-negative number.

@@ -1,5 +1,6 @@
 // quorvane-drive: the real game without a window, run from a script of commands (a file or standard input).
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "app/options.h"
 #include "driver.h"
 #include "engine/scene/template.h"
+#include "scene_files.h"
 #include "script.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         case quorvane::ParseOutcome::Run:
             break;
     }
+    // No window: a GL context without a display, unless the caller chose a video driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::ifstream file;
     if (!options.script.empty()) {
         file.open(options.script);
@@ -29,7 +33,9 @@ int main(int argc, char** argv) {
     }
     std::istream& in = options.script.empty() ? std::cin : file;
     try {
-        quorvane::Game game(options);
+        std::string firstScene = "Boot";
+        if (!options.sceneFile.empty()) firstScene = drive::RegisterSceneFolder(options.sceneFile);
+        quorvane::Game game(options, firstScene);
         drive::Driver driver(game, options.seed);
         std::string line;
         int number = 0;

@@ -7,5 +7,8 @@ script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 options=$(sed -n '1s/^# options: //p' "$script")
+# Paths in the options are relative to the project's root; pictures land in the current folder.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+options=${options//tests\//$root/tests/}
 # shellcheck disable=SC2086
 exec "$driver" --data-dir "$data" $options "$script"

@@ -121,6 +121,34 @@ void RemoveOrdered(std::vector<T*>& list, size_t& slot, SlotOf slotOf) {
     slot = SIZE_MAX;
 }
 
+FrameBlock MakeFrameBlock(const Mat4& viewProjection, Vec3 position, Quat rotation, Vec3 flatForward, Vec4 bend,
+                          const Environment& env) {
+    FrameBlock block;
+    block.viewProjection = viewProjection;
+    block.inverseViewProjection = glm::inverse(viewProjection);
+    block.cameraPosition = Vec4(position, 1);
+    block.cameraForward = Vec4(rotation * Vec3(0, 0, 1), 0);
+    block.cameraRight = Vec4(rotation * Vec3(1, 0, 0), 0);
+    block.cameraUp = Vec4(rotation * Vec3(0, 1, 0), 0);
+    block.flatForward = Vec4(flatForward, 0);
+    block.flatRight = Vec4(flatForward.z, 0, -flatForward.x, 0);
+    block.bend = bend;
+    const float sunLength = glm::length(env.sunDirection);
+    block.sunDirection = Vec4(sunLength > 0 ? -env.sunDirection / sunLength : Vec3(0, 1, 0), 0);
+    block.sunColor = env.sunColor * env.sunIntensity;
+    block.skyLight = env.skyLight;
+    block.groundBounce = env.groundBounce;
+    block.rim = env.rimColor * env.rimStrength;
+    block.fogColor = ToSrgb(env.fogColor);
+    const float fogRange = std::max(env.fogEnd - env.fogStart, 1e-3f);
+    block.fog = Vec4(1 / fogRange, -env.fogStart / fogRange, env.fog ? 1.0f : 0.0f, 0);
+    block.skyTop = ToSrgb(env.skyTop);
+    block.skyHorizon = ToSrgb(env.skyHorizon);
+    block.skyBottom = ToSrgb(env.skyBottom);
+    block.exposure = Vec4(env.exposure);
+    return block;
+}
+
 void WriteRows(const Mat4& m, float* out) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col) out[row * 4 + col] = m[col][row];
@@ -371,7 +399,7 @@ void Renderer::DrawCamera(const Camera& camera, const Environment& env, const Wo
     const Node& node = camera.GetNode();
     const Mat4 viewProjection = camera.Projection(aspect) * camera.View();
     const Quat rotation = node.Rotation();
-    const Vec3 forward = rotation * Vec3(0, 0, 1), right = rotation * Vec3(1, 0, 0), up = rotation * Vec3(0, 1, 0);
+    const Vec3 forward = rotation * Vec3(0, 0, 1);
     Vec3 flatForward(forward.x, 0, forward.z);
     flatForward = glm::length(flatForward) > 1e-4f ? glm::normalize(flatForward) : Vec3(0, 0, 1);
     const Vec3 flatRight(flatForward.z, 0, -flatForward.x);
@@ -379,33 +407,27 @@ void Renderer::DrawCamera(const Camera& camera, const Environment& env, const Wo
     CameraView view{node.Position(), forward, flatForward, flatRight, Vec4(0), Frustum(viewProjection)};
     if (bend) view.bend = Vec4(bend->x, bend->y, bend->biasX, bend->biasY);
 
-    FrameBlock block;
-    block.viewProjection = viewProjection;
-    block.inverseViewProjection = glm::inverse(viewProjection);
-    block.cameraPosition = Vec4(view.position, 1);
-    block.cameraForward = Vec4(forward, 0);
-    block.cameraRight = Vec4(right, 0);
-    block.cameraUp = Vec4(up, 0);
-    block.flatForward = Vec4(flatForward, 0);
-    block.flatRight = Vec4(flatRight, 0);
-    block.bend = view.bend;
-    const float sunLength = glm::length(env.sunDirection);
-    block.sunDirection = Vec4(sunLength > 0 ? -env.sunDirection / sunLength : Vec3(0, 1, 0), 0);
-    block.sunColor = env.sunColor * env.sunIntensity;
-    block.skyLight = env.skyLight;
-    block.groundBounce = env.groundBounce;
-    block.rim = env.rimColor * env.rimStrength;
-    block.fogColor = ToSrgb(env.fogColor);
-    const float fogRange = std::max(env.fogEnd - env.fogStart, 1e-3f);
-    block.fog = Vec4(1 / fogRange, -env.fogStart / fogRange, env.fog ? 1.0f : 0.0f, 0);
-    block.skyTop = ToSrgb(env.skyTop);
-    block.skyHorizon = ToSrgb(env.skyHorizon);
-    block.skyBottom = ToSrgb(env.skyBottom);
-    block.exposure = Vec4(env.exposure);
+    const FrameBlock block = MakeFrameBlock(viewProjection, view.position, rotation, flatForward, view.bend, env);
     glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer.Id());
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(block), &block);
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
 
+    ClearViewport(camera, pixels);
+    Gather(view, camera.LayerMask());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(litProgram.Id());
+    for (const OpaqueGroup& group : opaqueGroups) DrawMeshItems(group.begin, group.end);
+
+    if (camera.clear == CameraClear::Sky) DrawSky();
+
+    DrawTransparent();
+}
+
+void Renderer::ClearViewport(const Camera& camera, glm::ivec4 pixels) {
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     const bool partial = pixels.x != 0 || pixels.y != 0 || pixels.z != target.x || pixels.w != target.y;
     if (partial) {
@@ -429,18 +451,9 @@ void Renderer::DrawCamera(const Camera& camera, const Environment& env, const Wo
         case CameraClear::Nothing:
             break;
     }
+}
 
-    Gather(view, camera.LayerMask());
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glUseProgram(litProgram.Id());
-    for (const OpaqueGroup& group : opaqueGroups) DrawMeshItems(group.begin, group.end);
-
-    if (camera.clear == CameraClear::Sky) DrawSky();
-
+void Renderer::DrawTransparent() {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (size_t i = 0; i < transparent.size();) {

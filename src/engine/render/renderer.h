@@ -3,11 +3,12 @@
 /// against the (bent) view, draws opaque meshes grouped by mesh so that repeats go out in one instanced call,
 /// then the sky behind them, then blob shadows, then see-through meshes and particles from far to near.
 ///
-/// Ownership: the application makes one per world after the GL context exists and destroys it before the
-/// context goes (the Display outlives it). It publishes itself as the world's `Renderer` service; drawing
+/// Ownership: the application makes one per world after the GL context exists and destroys it before both the
+/// context (the Display outlives it) and the world. It publishes itself as the world's `Renderer` service; drawing
 /// components register with it while they are active. It owns the GPU copies of meshes, made on first draw
 /// and freed once no renderer holds the mesh. The draw path allocates nothing once its lists have grown.
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -87,6 +88,8 @@ private:
     void DrawCamera(const Camera& camera, const Environment& environment, const WorldBend* bend);
     void Gather(const CameraView& view, uint32_t layerMask);
     void DrawMeshItems(size_t begin, size_t end);
+    void ClearViewport(const Camera& camera, glm::ivec4 pixels);
+    void DrawTransparent();
     void DrawSky();
     void DrawParticles(const ParticleSystem& system);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);

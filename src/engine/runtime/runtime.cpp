@@ -24,6 +24,7 @@ FrameTiming Runtime::Frame(bool draw) {
     const auto start = std::chrono::steady_clock::now();
     Clock::Advance(Time::kFrame);
 
+    for (auto& s : systems) s->BeginFrame(world);
     const int steps = world.BeginFrame();
     const float step = static_cast<float>(Time::kPhysicsStep);
     for (int i = 0; i < steps; ++i) {
@@ -45,7 +46,10 @@ FrameTiming Runtime::Frame(bool draw) {
 
     if (draw) {
         const auto drawStart = std::chrono::steady_clock::now();
-        for (auto& s : systems) s->Draw(world);
+        if (drawer)
+            drawer();
+        else
+            for (auto& s : systems) s->Draw(world);
         timing.drawMs = MillisecondsSince(drawStart);
         timing.drawn = true;
     }

@@ -2,6 +2,7 @@
 /// Runs frames: the world's stages and the systems, in the fixed frame order of the scene layer, and measures
 /// how long the logic and the drawing took. Owns its systems; the world and input belong to the caller and
 /// must outlive the runtime.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     /// Adds a system that someone else owns; it must outlive the runtime.
     void AddBorrowed(System& system) { systems.push_back(&system); }
 
+    /// Replaces the drawing stage (each system's Draw in order) by the caller's, which frames the systems'
+    /// drawing with the display's own steps.
+    void SetDrawer(std::function<void()> drawer) { this->drawer = std::move(drawer); }
+
     /// One frame of 1/60 s of game time. With `draw` the systems draw after the frame.
     FrameTiming Frame(bool draw);
 
@@ -45,6 +50,7 @@ private:
     World& world;
     Input& input;
     std::vector<System*> systems;
+    std::function<void()> drawer;
     std::vector<std::unique_ptr<System>> owned;
 };
 

@@ -9,6 +9,8 @@ class World;
 class System {
 public:
     virtual ~System() = default;
+    /// First in a frame, after the input was fed and before any physics step or component runs.
+    virtual void BeginFrame(World& /*world*/) {}
     /// After every component's OnPhysicsStep, once per physics step of 0.02 s of game time.
     virtual void PhysicsStep(World& /*world*/, float /*dt*/) {}
     /// After timers and routines. `dt` is the scaled frame time (0 at time scale 0), `realDt` the unscaled one.

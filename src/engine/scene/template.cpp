@@ -265,6 +265,7 @@ void LoadContext::Fail(const std::string& what) const {
     std::string where;
     for (size_t i = 0; i < files.size(); ++i) where += (i ? " > " : "") + files[i];
     std::string nodePath = current ? current->Path() : std::string("(top)");
+    if (nodePath.rfind("(building)/", 0) == 0) nodePath.erase(0, 11);  // the loader's scaffolding
     throw LoadError(where + ": node '" + nodePath + "'" + (field.empty() ? "" : ": " + field) + ": " + what);
 }
 
@@ -277,10 +278,30 @@ Node* LoadContext::Resolve(std::string_view path, Node* holder) const {
 
 void RegisterNodeKey(std::string key, NodeKeyHandler handler) { NodeKeys()[std::move(key)] = {std::move(handler)}; }
 
+namespace {
+std::vector<std::pair<std::string, std::string>>& SearchFolders() {
+    static std::vector<std::pair<std::string, std::string>> folders;
+    return folders;
+}
+
+std::string ReadTemplateText(std::string_view path) {
+    for (const auto& [prefix, folder] : SearchFolders()) {
+        if (path.rfind(prefix, 0) != 0) continue;
+        const auto file = std::filesystem::path(folder) / (std::string(path.substr(prefix.size())) + ".json");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    return ReadAssetText(std::string(path) + ".json");
+}
+}  // namespace
+
 std::shared_ptr<const Template> Template::Get(std::string_view path) {
     if (auto it = Overrides().find(path); it != Overrides().end()) return it->second;
     if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-    auto t = Parse(std::string(path), ReadAssetText(std::string(path) + ".json"));
+    auto t = Parse(std::string(path), ReadTemplateText(path));
     Cache()[std::string(path)] = t;
     return t;
 }
@@ -290,6 +311,10 @@ std::shared_ptr<const Template> Template::FromText(std::string path, std::string
 }
 
 void Template::ClearCache() { Cache().clear(); }
+
+void Template::AddSearchFolder(std::string prefix, std::string folder) {
+    SearchFolders().emplace_back(std::move(prefix), std::move(folder));
+}
 
 void Template::Override(std::string path, std::shared_ptr<const Template> t) {
     if (t)
