@@ -4,13 +4,14 @@
 //     quorvane-sheet-harbour [--out DIR] [--view runner|above|high] [--lane N] [--ahead Z] [--frames N]
 //                            [--strip COUNT] [--size WxH] PIECE...
 //
-// PIECE is a template path ("pieces/harbour/p05") or a .json file holding a piece being tried. The first piece's near end lies just behind the camera, and
+// PIECE is a template path ("pieces/harbour/p05") or a .json file holding a piece being tried. The first piece's near
+// end lies just behind the camera, and
 // `--ahead` slides the track toward the hero, as if he had run that far. `--strip` writes COUNT pictures a tenth
 // of a second apart, for looking at motion. Component types that aren't registered yet are left out of the
 // pictures, so that the look can be judged while the rules behind it are still being written.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -111,8 +112,12 @@ Json CameraNode(const View& view, float trackLength) {
                 {"position", {0, 120, middle}},
                 {"rotation", {90, 0, 0}},
                 {"components",
-                 {{{"type", "Camera"}, {"orthographic", true}, {"orthographicSize", trackLength / 2 + 2},
-                   {"near", 1}, {"far", 300}, {"main", true}}}}};
+                 {{{"type", "Camera"},
+                   {"orthographic", true},
+                   {"orthographicSize", trackLength / 2 + 2},
+                   {"near", 1},
+                   {"far", 300},
+                   {"main", true}}}}};
     }
     if (view.kind == "high")
         return {{"name", "Camera"},
