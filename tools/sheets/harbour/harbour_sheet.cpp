@@ -1,14 +1,15 @@
 // Pictures of Harbour track pieces for contact sheets: the pieces laid end to end as the track lays them, seen
 // from the runner's camera behind and above the hero, or straight from above, and written to PNG.
 //
-//     quorvane-sheet-harbour [--out DIR] [--view runner|above|high] [--lane N] [--ahead Z] [--frames N]
-//                            [--strip COUNT] [--size WxH] PIECE...
+//     quorvane-sheet-harbour [--out DIR] [--view runner|above|high] [--lane N] [--ahead Z] [--up Y]
+//                            [--frames N] [--strip COUNT] [--size WxH] [--count] PIECE...
 //
 // PIECE is a template path ("pieces/harbour/p05") or a .json file holding a piece being tried. The first piece's near
 // end lies just behind the camera, and
 // `--ahead` slides the track toward the hero, as if he had run that far. `--strip` writes COUNT pictures a tenth
-// of a second apart, for looking at motion. Component types that aren't registered yet are left out of the
-// pictures, so that the look can be judged while the rules behind it are still being written.
+// of a second apart, for looking at motion; `--count` prints every piece's triangles, part by part. Component
+// types that aren't registered yet are left out of the pictures, so that the look can be judged while the rules
+// behind it are still being written.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -37,7 +38,7 @@ constexpr int kFramesBetweenStripShots = 6;
 /// Where the first piece's near end lies: far enough behind the hero that the camera sees no edge.
 constexpr float kTrackStart = -22;
 /// Where the skyline backdrop hangs, as the main scene hangs it ahead of the camera.
-constexpr float kSkylineAhead = 100;
+constexpr float kSkylineAhead = 95;
 const char* const kContentFolders[] = {"models/props", "models/harbour", "pieces/harbour"};
 
 /// Texts of pieces read from files outside the assets, by template name.
@@ -102,6 +103,7 @@ struct View {
     std::string kind = "runner";
     int lane = 0;
     float ahead = 0;
+    float up = 0;  ///< The hero's height: on a train roof, 4.4.
 };
 
 Json CameraNode(const View& view, float trackLength) {
@@ -121,24 +123,38 @@ Json CameraNode(const View& view, float trackLength) {
     }
     if (view.kind == "high")
         return {{"name", "Camera"},
-                {"position", {x, 30, -30}},
+                {"position", {x, 30 + view.up, -30}},
                 {"rotation", {32, 0, 0}},
                 {"components", {{{"type", "Camera"}, {"fov", 55}, {"near", 0.5}, {"far", 300}, {"main", true}}}}};
     return {{"name", "Camera"},
-            {"position", {x, 9.5, -15.5}},
+            {"position", {x, 9.5 + view.up, -15.5}},
             {"rotation", {16, 0, 0}},
             {"components", {{{"type", "Camera"}, {"fov", 64}, {"near", 0.3}, {"far", 240}, {"main", true}}}}};
 }
 
 /// A plain runner stand-in at the hero's place, so that sizes read right.
 Json HeroNode(const View& view) {
-    return Json::parse(fmt::format(R"({{"name": "Hero", "position": [{}, 0, 0], "shapes": [
+    return Json::parse(fmt::format(R"({{"name": "Hero", "position": [{}, {}, 0], "shapes": [
         {{"kind": "capsule", "radius": 0.45, "height": 1.5, "color": "#5b6cff", "position": [0, 0.75, 0]}},
         {{"kind": "sphere", "radius": 0.45, "color": "#ffcf9e", "position": [0, 1.85, 0]}},
         {{"kind": "capsule", "radius": 0.5, "height": 0.5, "rotation": [0, 0, 90], "color": "#ff5d73",
           "position": [0, 2.15, 0]}}],
-      "components": [{{"type": "BlobShadow", "size": [1.5, 1.5], "groundHeight": 0.02, "opacity": 0.5}}]}})",
-                                   5.0f * static_cast<float>(view.lane)));
+      "components": [{{"type": "BlobShadow", "size": [1.5, 1.5], "groundHeight": {}, "opacity": 0.5}}]}})",
+                                   5.0f * static_cast<float>(view.lane), view.up, view.up + 0.02f));
+}
+
+/// The line's air seen from straight above: the same light, but no haze or bend between the camera and a plan.
+void RegisterAirFromAbove() {
+    const std::string file = "models/harbour/environment";
+    Json j = engine::ParseJsonWithComments(engine::ReadAssetText(file + ".json"), file);
+    Json kept = Json::array();
+    for (auto& c : j["node"]["components"]) {
+        if (c.value("type", std::string()) == "WorldBend") continue;
+        if (c.value("type", std::string()) == "Environment") c["fog"] = false;
+        kept.push_back(c);
+    }
+    j["node"]["components"] = kept;
+    engine::Template::Override("sheet/air_above", engine::Template::FromText("sheet/air_above", j.dump()));
 }
 
 std::string Scene(const std::vector<std::string>& pieces, const View& view) {
@@ -153,7 +169,7 @@ std::string Scene(const std::vector<std::string>& pieces, const View& view) {
         total += length;
     }
     nodes.push_back(CameraNode(view, view.kind == "above" ? total : 0));
-    nodes.push_back({{"use", "models/harbour/environment"}});
+    nodes.push_back({{"use", view.kind == "above" ? "sheet/air_above" : "models/harbour/environment"}});
     nodes.push_back(track);
     if (view.kind != "above") {
         nodes.push_back(HeroNode(view));
@@ -210,6 +226,7 @@ int main(int argc, char** argv) {
     app.add_option("--view", view.kind, "runner, above or high")->check(CLI::IsMember({"runner", "above", "high"}));
     app.add_option("--lane", view.lane, "The hero's lane (runner and high views)");
     app.add_option("--ahead", view.ahead, "How far the hero has run into the first piece");
+    app.add_option("--up", view.up, "How high the hero runs (4.4 on a train roof)");
     app.add_option("--frames", frames, "Frames run before the first picture");
     app.add_option("--strip", strip, "Pictures a tenth of a second apart");
     app.add_option("--size", size, "Picture size, WxH");
@@ -227,6 +244,7 @@ int main(int argc, char** argv) {
         engine::RegisterRenderComponents(engine::Registry::Instance());
         RegisterContentWithoutUnknownComponents();
         for (auto& piece : pieces) piece = RegisterPieceFile(piece);
+        RegisterAirFromAbove();
         engine::Template::Override("sheet", engine::Template::FromText("sheet", Scene(pieces, view)));
 
         engine::DisplayOptions displayOptions;
