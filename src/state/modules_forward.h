@@ -12,7 +12,6 @@ namespace engine {
 class Node;
 class Mesh;
 class SoundClip;
-class Sprite;
 }  // namespace engine
 
 namespace quorvane {
@@ -21,7 +20,8 @@ class PieceBundle;
 
 using NodeRef = engine::Ref<engine::Node>;
 using NodeList = std::vector<NodeRef>;
-using SpriteRef = std::shared_ptr<const engine::Sprite>;
+/// A picture by its asset path (an SVG or PNG below the asset root, as interface images take it); empty for none.
+using SpriteRef = std::string;
 using ClipRef = std::shared_ptr<const engine::SoundClip>;
 using ClipList = std::vector<ClipRef>;
 /// A look that can be put on things: a node whose Environment (skies) or MeshRenderer tint (coins, train
