@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kFolders[] = {"models/props", "models/harbour", "pieces/harbour"};
-const char* const kTrackTypes[] = {"TerrainInformation", "BarrierController", "BarrierInformation", "ItemInformation"};
 
 /// Floors wider than these hold four and five lanes.
 constexpr float kFourLaneFloor = 15;
@@ -82,11 +81,6 @@ std::vector<std::string> HarbourTemplates() {
 }
 
 std::vector<std::string> HarbourPieces() { return TemplatesIn("pieces/harbour"); }
-
-bool TrackTypesRegistered() {
-    return std::all_of(std::begin(kTrackTypes), std::end(kTrackTypes),
-                       [](const char* type) { return engine::Registry::Instance().Find(type) != nullptr; });
-}
 
 const engine::Component* FindComponent(const engine::Node& node, std::string_view type) {
     for (const auto& c : node.Components()) {

@@ -17,9 +17,6 @@ std::vector<std::string> HarbourTemplates();
 /// The line's pieces in the order the track lays them ("pieces/harbour/p01", ...).
 std::vector<std::string> HarbourPieces();
 
-/// The track's obstacle and pickup types are registered (the game knows what a piece is).
-bool TrackTypesRegistered();
-
 /// The registered component of that type name on a node, or null.
 const engine::Component* FindComponent(const engine::Node& node, std::string_view type);
 /// A component's fields as a template would write them (links as node paths from the root).

@@ -18,9 +18,6 @@ constexpr size_t kPieceTriangles = 16000;  ///< About five pieces are in view, i
 constexpr int kTutorialPieces = 4;         ///< The tutorial loops over the line's first four pieces.
 constexpr float kFit = 0.3f;               ///< How closely an obstacle's length and middle match its colliders.
 
-#define SKIP_UNTIL_THE_TRACK_IS_IN() \
-    if (!TrackTypesRegistered()) GTEST_SKIP() << "the track's obstacle and pickup types aren't in the game yet"
-
 Node* Build(engine::World& world, const std::string& path) { return engine::Instantiate(world, path, nullptr); }
 
 Json TerrainOf(const Node& piece) {
@@ -68,14 +65,12 @@ void CollectCoins(const Node& node, std::vector<const Node*>& out) {
 }
 
 TEST_F(HarbourContent, EveryTemplateLoads) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     const auto templates = HarbourTemplates();
     ASSERT_FALSE(templates.empty());
     for (const auto& path : templates) EXPECT_NO_THROW(Build(world, path)) << path;
 }
 
 TEST_F(HarbourContent, PiecesAreLongAndNamedAndOfferAlternatives) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     const auto pieces = HarbourPieces();
     ASSERT_GE(pieces.size(), 16u);
     std::map<std::string, Json> byCode;
@@ -103,7 +98,6 @@ TEST_F(HarbourContent, PiecesAreLongAndNamedAndOfferAlternatives) {
 }
 
 TEST_F(HarbourContent, EveryPieceHasAWayThroughAtTopSpeed) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     for (const auto& path : HarbourPieces()) {
         const Verdict verdict = FindWayThrough(CourseOf(*Build(world, path)));
         EXPECT_TRUE(verdict.through) << path << ": " << verdict.why;
@@ -123,7 +117,6 @@ bool Inside(const Node& solid, engine::Vec3 point, float margin) {
 }
 
 TEST_F(HarbourContent, CoinsFloatInTheOpen) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     constexpr float kClearance = 0.4f;  // a coin's radius
     for (const auto& path : HarbourPieces()) {
         const Node* piece = Build(world, path);
@@ -141,7 +134,6 @@ TEST_F(HarbourContent, CoinsFloatInTheOpen) {
 }
 
 TEST_F(HarbourContent, ObstaclesAreAsLongAsTheyAreDrawnAndCountAsWhatTheyAre) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     const std::set<std::string> counted = {"Barrier", "GroundTrain"};
     for (const auto& path : HarbourPieces()) {
         std::vector<const Node*> obstacles;
@@ -166,7 +158,6 @@ TEST_F(HarbourContent, ObstaclesAreAsLongAsTheyAreDrawnAndCountAsWhatTheyAre) {
 }
 
 TEST_F(HarbourContent, EveryDisplayIsAnObstacleOrAPickup) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     for (const auto& path : HarbourPieces()) {
         const Json terrain = TerrainOf(*Build(world, path));
         const auto displays = Displays(world, terrain);
@@ -178,7 +169,6 @@ TEST_F(HarbourContent, EveryDisplayIsAnObstacleOrAPickup) {
 }
 
 TEST_F(HarbourContent, PiecesStayWithinTheirShareOfTheFrame) {
-    SKIP_UNTIL_THE_TRACK_IS_IN();
     for (const auto& path : HarbourPieces()) EXPECT_LE(TrianglesOf(*Build(world, path)), kPieceTriangles) << path;
 }
 

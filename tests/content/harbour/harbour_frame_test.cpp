@@ -53,7 +53,6 @@ Json Window(const std::vector<std::string>& pieces, size_t first) {
 }
 
 TEST_F(HarbourContent, FivePiecesInViewStayWithinTheFrameBudget) {
-    if (!TrackTypesRegistered()) GTEST_SKIP() << "the track's obstacle and pickup types aren't in the game yet";
     const auto pieces = HarbourPieces();
     ASSERT_GE(pieces.size(), static_cast<size_t>(kPiecesInView));
     engine::DisplayOptions options;

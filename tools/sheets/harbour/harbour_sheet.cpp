@@ -7,9 +7,7 @@
 // PIECE is a template path ("pieces/harbour/p05") or a .json file holding a piece being tried. The first piece's near
 // end lies just behind the camera, and
 // `--ahead` slides the track toward the hero, as if he had run that far. `--strip` writes COUNT pictures a tenth
-// of a second apart, for looking at motion; `--count` prints every piece's triangles, part by part. Component
-// types that aren't registered yet are left out of the pictures, so that the look can be judged while the rules
-// behind it are still being written.
+// of a second apart, for looking at motion; `--count` prints every piece's triangles, part by part.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -39,41 +37,9 @@ constexpr int kFramesBetweenStripShots = 6;
 constexpr float kTrackStart = -22;
 /// Where the skyline backdrop hangs, as the main scene hangs it ahead of the camera.
 constexpr float kSkylineAhead = 95;
-const char* const kContentFolders[] = {"models/props", "models/harbour", "pieces/harbour"};
 
 /// Texts of pieces read from files outside the assets, by template name.
 std::map<std::string, std::string> pieceTexts;
-
-/// Drops the components whose types aren't registered, through every node of a template body.
-void DropUnknownComponents(Json& node) {
-    if (node.is_array()) {
-        for (auto& n : node) DropUnknownComponents(n);
-        return;
-    }
-    if (!node.is_object()) return;
-    if (node.contains("components")) {
-        Json kept = Json::array();
-        for (auto& c : node["components"])
-            if (engine::Registry::Instance().Find(c.value("type", std::string()))) kept.push_back(c);
-        node["components"] = kept;
-    }
-    if (node.contains("children")) DropUnknownComponents(node["children"]);
-}
-
-void RegisterContentWithoutUnknownComponents() {
-    for (const char* folder : kContentFolders) {
-        const fs::path root = fs::path(engine::AssetRoot()) / folder;
-        if (!fs::exists(root)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            if (entry.path().extension() != ".json") continue;
-            const std::string name =
-                fs::relative(entry.path(), engine::AssetRoot()).replace_extension().generic_string();
-            Json j = engine::ParseJsonWithComments(engine::ReadAssetText(name + ".json"), name);
-            DropUnknownComponents(j["node"]);
-            engine::Template::Override(name, engine::Template::FromText(name, j.dump()));
-        }
-    }
-}
 
 /// A piece given as a file outside the assets (a layout being tried) is registered under its file name.
 std::string RegisterPieceFile(const std::string& piece) {
@@ -82,10 +48,8 @@ std::string RegisterPieceFile(const std::string& piece) {
     if (!in) throw engine::LoadError(piece + ": can't be read");
     std::stringstream text;
     text << in.rdbuf();
-    Json j = engine::ParseJsonWithComments(text.str(), piece);
-    DropUnknownComponents(j["node"]);
     const std::string name = "sheet/" + fs::path(piece).stem().string();
-    engine::Template::Override(name, engine::Template::FromText(name, j.dump()));
+    engine::Template::Override(name, engine::Template::FromText(name, text.str()));
     pieceTexts[name] = text.str();
     return name;
 }
@@ -242,7 +206,6 @@ int main(int argc, char** argv) {
     try {
         quorvane::RegisterComponentTypes();
         engine::RegisterRenderComponents(engine::Registry::Instance());
-        RegisterContentWithoutUnknownComponents();
         for (auto& piece : pieces) piece = RegisterPieceFile(piece);
         RegisterAirFromAbove();
         engine::Template::Override("sheet", engine::Template::FromText("sheet", Scene(pieces, view)));
