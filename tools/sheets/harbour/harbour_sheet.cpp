@@ -4,10 +4,10 @@
 //     quorvane-sheet-harbour [--out DIR] [--view runner|above|high] [--lane N] [--ahead Z] [--up Y]
 //                            [--frames N] [--strip COUNT] [--size WxH] [--count] PIECE...
 //
-// PIECE is a template path ("pieces/harbour/p05") or a .json file holding a piece being tried. The first piece's near
-// end lies just behind the camera, and
-// `--ahead` slides the track toward the hero, as if he had run that far. `--strip` writes COUNT pictures a tenth
-// of a second apart, for looking at motion; `--count` prints every piece's triangles, part by part.
+// PIECE is a template path ("pieces/harbour/p05") or a .json file holding a piece being tried. The first piece's
+// near end lies just behind the camera, and `--ahead` slides the track toward the hero, as if he had run that far.
+// `--strip` writes COUNT pictures a tenth of a second apart, for looking at motion; `--count` prints every piece's
+// triangles, part by part.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
