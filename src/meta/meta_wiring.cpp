@@ -1,0 +1,57 @@
+#include "meta/meta_wiring.h"
+
+#include "meta/free_rewards.h"
+#include "meta/meta_hooks.h"
+#include "meta/reward_grants.h"
+#include "meta/task_data.h"
+#include "state/state_hooks.h"
+#include "world/world_hooks.h"
+
+namespace quorvane {
+namespace {
+
+/// Set when the track adds score or the run clock moves: a run was played since the last reset to the menu.
+bool runPlayedSinceReset = false;
+
+float& CounterOf(ScoreCounter counter) {
+    switch (counter) {
+        case ScoreCounter::noDiamond:
+            return TaskData::countScoreNoDiamond;
+        case ScoreCounter::noJump:
+            return TaskData::countScoreNoJump;
+        case ScoreCounter::noItem:
+            return TaskData::countScoreNoItem;
+    }
+    return TaskData::countScoreNoItem;
+}
+
+void ResetForMenu() {
+    KeepFreeBoxesOverReset(runPlayedSinceReset || TaskData::countTimeRun > 0);
+    runPlayedSinceReset = false;
+    TaskData::ResetOneRun();
+}
+
+}  // namespace
+
+void RegisterMetaHooks() {
+    stateHooks.taskResetOneRun = ResetForMenu;
+    stateHooks.taskLoadDataTask = [] {
+        TaskData::LoadDataTask();
+        KeepFreeRewardZones();
+    };
+
+    worldHooks.handleTask = TaskData::HandleTask;
+    worldHooks.handleTaskStay = TaskData::HandleTaskStay;
+    worldHooks.addToScoreCounter = [](ScoreCounter counter, float gained) {
+        runPlayedSinceReset = true;
+        return CounterOf(counter) += gained;
+    };
+    worldHooks.bonusMissionsChallenge = [](BonusIndex kind, const std::string& title, int amount, bool bonusCard) {
+        BonusMissionsChallenge(static_cast<int>(kind), title, amount, engine::Vec3(0), bonusCard);
+    };
+
+    // The state plays the shared one-shot sounds for the track; the task book uses the same.
+    metaHooks.playAudioClipFree = [](const ClipRef& clip) { CallHook(worldHooks.playAudioClipFree, clip); };
+}
+
+}  // namespace quorvane
