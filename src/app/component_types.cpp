@@ -6,6 +6,7 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
+#include "hero/hero_components.h"
 #include "world/world_components.h"
 
 namespace quorvane {
@@ -22,6 +23,7 @@ void RegisterComponentTypes() {
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterHeroComponents(registry);
 }
 
 }  // namespace quorvane

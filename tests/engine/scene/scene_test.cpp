@@ -137,6 +137,7 @@ TEST_F(SceneTest, RefReadsNullOnceItsTargetIsDestroyed) {
     Ref<Recorder> comp = child->Add<Recorder>();
     world.Destroy(n);
     EXPECT_TRUE(ref);  // deferred to the end of the frame
+    EXPECT_TRUE(n->IsDestroying());
     StepFrame(world);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(comp);
