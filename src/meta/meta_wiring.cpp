@@ -1,5 +1,6 @@
 #include "meta/meta_wiring.h"
 
+#include "hero/hero_hooks.h"
 #include "meta/free_rewards.h"
 #include "meta/meta_hooks.h"
 #include "meta/reward_grants.h"
@@ -25,6 +26,26 @@ float& CounterOf(ScoreCounter counter) {
     return TaskData::countScoreNoItem;
 }
 
+float& CounterOf(TaskCounter counter) {
+    switch (counter) {
+        case TaskCounter::timeRun:
+            return TaskData::countTimeRun;
+        case TaskCounter::timeStay:
+            return TaskData::countTimeStay;
+        case TaskCounter::scoreNoDiamond:
+            return TaskData::countScoreNoDiamond;
+        case TaskCounter::scoreNoJump:
+            return TaskData::countScoreNoJump;
+        case TaskCounter::scoreNoItem:
+            return TaskData::countScoreNoItem;
+    }
+    return TaskData::countTimeRun;
+}
+
+void GrantReward(BonusIndex kind, const std::string& title, int amount, bool bonusCard) {
+    BonusMissionsChallenge(static_cast<int>(kind), title, amount, engine::Vec3(0), bonusCard);
+}
+
 void ResetForMenu() {
     KeepFreeBoxesOverReset(runPlayedSinceReset || TaskData::countTimeRun > 0);
     runPlayedSinceReset = false;
@@ -46,9 +67,15 @@ void RegisterMetaHooks() {
         runPlayedSinceReset = true;
         return CounterOf(counter) += gained;
     };
-    worldHooks.bonusMissionsChallenge = [](BonusIndex kind, const std::string& title, int amount, bool bonusCard) {
-        BonusMissionsChallenge(static_cast<int>(kind), title, amount, engine::Vec3(0), bonusCard);
-    };
+    worldHooks.bonusMissionsChallenge = GrantReward;
+
+    heroHooks.handleTask = TaskData::HandleTask;
+    heroHooks.handleTaskSave = TaskData::HandleTaskSave;
+    heroHooks.handleTaskLess = TaskData::HandleTaskLess;
+    heroHooks.handleTaskStay = TaskData::HandleTaskStay;
+    heroHooks.readTaskCounter = [](TaskCounter counter) { return CounterOf(counter); };
+    heroHooks.writeTaskCounter = [](TaskCounter counter, float value) { CounterOf(counter) = value; };
+    heroHooks.bonusMissionsChallenge = GrantReward;
 
     // The state plays the shared one-shot sounds for the track; the task book uses the same.
     metaHooks.playAudioClipFree = [](const ClipRef& clip) { CallHook(worldHooks.playAudioClipFree, clip); };

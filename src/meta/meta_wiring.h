@@ -1,6 +1,7 @@
 #pragma once
-/// Fills the hooks of the global state and of the track that the task book answers: the per-run reset and the
-/// start-up load of the book, and the track's task feeds. Called once at start-up, beside the state's wiring.
+/// Fills the hooks of the global state, the track and the hero that the task book and the reward grant answer:
+/// the per-run reset and the start-up load of the book, the task feeds and run counters, and the reward entry.
+/// Called once at start-up, beside the state's wiring.
 namespace quorvane {
 
 void RegisterMetaHooks();

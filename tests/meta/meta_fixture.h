@@ -6,6 +6,7 @@
 
 #include "../state/state_fixture.h"
 #include "engine/scene/world.h"
+#include "hero/hero_hooks.h"
 #include "meta/free_rewards.h"
 #include "meta/meta_hooks.h"
 #include "meta/meta_wiring.h"
@@ -21,6 +22,7 @@ protected:
         ResetTaskBook();
         metaHooks = {};
         worldHooks = {};
+        heroHooks = {};
         RegisterMetaHooks();
         metaHooks.showMessageTask = [this](int task) { toasts.push_back(task); };
         metaHooks.playDisplayShown = [] { return true; };
@@ -36,6 +38,7 @@ protected:
         world.DestroyAll();
         metaHooks = {};
         worldHooks = {};
+        heroHooks = {};
         ResetTaskBook();
         KeepFreeBoxesOverReset(true);
         StateTest::TearDown();

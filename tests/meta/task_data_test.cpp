@@ -124,12 +124,26 @@ TEST_F(TaskBookTest, PageFlagsAndDailyTasksSurviveARestart) {
     EXPECT_EQ(TaskData::listTask[2], 1);
 }
 
-TEST_F(TaskBookTest, TrackFeedsReachTheBook) {
+TEST_F(TaskBookTest, TrackAndHeroFeedsReachTheBook) {
     worldHooks.handleTask(1, 1000, 1000, 0);
+    heroHooks.handleTaskLess(9, 3, 2);
     EXPECT_EQ(TaskData::listTask[1], 1);
+    EXPECT_EQ(TaskData::listTask[9], 0);
     EXPECT_EQ(worldHooks.addToScoreCounter(ScoreCounter::noJump, 40), 40);
     EXPECT_EQ(worldHooks.addToScoreCounter(ScoreCounter::noJump, 2), 42);
-    EXPECT_EQ(TaskData::countScoreNoJump, 42);
+    EXPECT_EQ(heroHooks.readTaskCounter(TaskCounter::scoreNoJump), 42);
+    heroHooks.writeTaskCounter(TaskCounter::scoreNoJump, 0);  // a jump
+    EXPECT_EQ(TaskData::countScoreNoJump, 0);
+}
+
+TEST(TaskTable, PerRunTasksAreTheOnesThatRestartEachRun) {
+    const std::vector<int> perRun = {1,   7,   8,   12,  16,  18,  19,  25,  26,  27,  42,  43,  44,  45,
+                                     49,  50,  52,  55,  65,  74,  76,  78,  85,  99,  107, 109, 119, 120,
+                                     122, 123, 125, 130, 136, 140, 148, 149, 151, 152, 155, 157};
+    std::vector<int> marked;
+    for (int task = 0; task < kTaskCount; ++task)
+        if (kTaskTable[task].perRun) marked.push_back(task);
+    EXPECT_EQ(marked, perRun);
 }
 
 }  // namespace
