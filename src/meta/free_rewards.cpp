@@ -81,11 +81,14 @@ engine::SystemTime FreeRewardStamp(FreeBox box) {
     return PartsAsUtc(parts) - std::chrono::minutes(zoneMinutes);
 }
 
-void KeepFreeRewardZones() {
+void PrepareFreeRewardClocks() {
     for (FreeBox box : {FreeBox::keys, FreeBox::hoverboards}) {
         if (SaveLoadData::Store().Has(ZoneKey(box))) continue;
         const std::string yearKey = StampPrefix(box) + std::string(savekey::kDateParts[0]);
-        if (!SaveLoadData::Store().Has(yearKey)) continue;
+        if (!SaveLoadData::Store().Has(yearKey)) {
+            StampFreeReward(box);  // the first launch: the first free reward is one cooldown away
+            continue;
+        }
         SaveLoadData::SavePlainInt(ZoneKey(box), ZoneMinutesAt(Modules::LoadOldDateTime(StampPrefix(box))));
     }
 }

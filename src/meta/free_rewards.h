@@ -19,13 +19,15 @@ enum class FreeBox { keys, hoverboards };
 
 /// The store prefix of a box's stamp.
 const char* StampPrefix(FreeBox box);
-/// Stamps a box's clock with the present moment and its zone offset.
+/// Stamps a box's clock with the present moment and its zone offset. Boxes stamp through this, never through
+/// `Modules::SaveNewDateTime` alone, which would leave a stale offset beside the new moment.
 void StampFreeReward(FreeBox box);
 /// The moment of a box's last free reward. A stamp without a zone offset is read in the present zone.
 engine::SystemTime FreeRewardStamp(FreeBox box);
-/// Gives every stamp that has no zone offset yet the offset its moment has in the present zone, so that later
-/// zone changes leave it where it is. Called once at start-up, after the first launch stamped both clocks.
-void KeepFreeRewardZones();
+/// Called once at start-up, after the saved game is loaded: a box that was never stamped is stamped now (the first
+/// launch, so the first free reward is ready one cooldown later), and a stamp without a zone offset gets the offset
+/// its moment has in the present zone, so that later zone changes leave it where it is.
+void PrepareFreeRewardClocks();
 
 /// One update of a cooldown box.
 struct CooldownReading {

@@ -11,7 +11,8 @@
 namespace quorvane {
 namespace {
 
-/// Set when the track adds score or the run clock moves: a run was played since the last reset to the menu.
+/// Set when the track adds score: a run was played since the last reset to the menu. The hero's run clock
+/// (`countTimeRun`) tells the same for a run without score, such as the tutorial.
 bool runPlayedSinceReset = false;
 
 float& CounterOf(ScoreCounter counter) {
@@ -58,7 +59,7 @@ void RegisterMetaHooks() {
     stateHooks.taskResetOneRun = ResetForMenu;
     stateHooks.taskLoadDataTask = [] {
         TaskData::LoadDataTask();
-        KeepFreeRewardZones();
+        PrepareFreeRewardClocks();
     };
 
     worldHooks.handleTask = TaskData::HandleTask;

@@ -129,6 +129,8 @@ TEST_F(ZoneTest, FirstLaunchStampKeepsItsZoneFromStartUp) {
     const CooldownReading reading = ReadCooldown(FreeBox::hoverboards, kCooldown);
     EXPECT_FALSE(reading.clockSetBack);
     EXPECT_NEAR(reading.elapsed, 60, 1);
+    // The key box was never stamped: the start-up stamped it, so its first reward is one cooldown away.
+    EXPECT_NEAR(ReadCooldown(FreeBox::keys, kCooldown).elapsed, 60, 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "meta_fixture.h"
 #include "state/save_load_data.h"
 #include "texts/language_task.h"
@@ -56,7 +58,7 @@ TEST_F(TaskBookTest, TickWhileTheMainPageIsHiddenLeavesNoticesForIt) {
 }
 
 TEST_F(TaskBookTest, FinishedPageOpensTheNextWithAScratchCard) {
-    LanguageTask::taskTitleBonus = std::vector<std::string>(11, "COMPLETE 10 TASKS");
+    const TextEntry texts = std::exchange(LanguageTask::taskTitleBonus, TextEntry(11, "COMPLETE 10 TASKS"));
     TaskData::pageTask = 3;
     const int cards = Modules::totalScratchCard;
     TickPageExcept(30);
@@ -72,6 +74,7 @@ TEST_F(TaskBookTest, FinishedPageOpensTheNextWithAScratchCard) {
     EXPECT_EQ(panels[0].title, "COMPLETE 10 TASKS");
     EXPECT_EQ(panels[0].amount, "x1");
     EXPECT_EQ(TaskData::countVar[30], 1);  // a finished page keeps its progress
+    LanguageTask::taskTitleBonus = texts;
 }
 
 TEST_F(TaskBookTest, LastPageComesBackAndReticksReachedTasks) {
