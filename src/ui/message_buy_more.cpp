@@ -1,6 +1,7 @@
 #include "ui/message_buy_more.h"
 
 #include "engine/scene/world.h"
+#include "meta/task_data.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/button_status.h"
@@ -83,7 +84,7 @@ void MessageBuyMore::ButtonBuy() {
     }
     ui::PlaySound(Modules::audioBuyCoin);
     for (const SpendTask& spend : kSpendTasks)
-        CallHook(uiHooks.handleTask, spend.task, static_cast<float>(goods.price), spend.target, 0.0f);
+        TaskData::HandleTask(spend.task, static_cast<float>(goods.price), spend.target, 0);
     ++*goods.total;
     PayCoins(goods.price, Modules::totalCoin, Modules::coinPlayer);
     allCoins = Modules::totalCoin + Modules::coinPlayer;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "meta/task_data.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
@@ -38,7 +39,7 @@ void PageHighScore::ChangeAllLanguage() {
 
 void PageHighScore::CallStart() {
     leaving = false;
-    CallHook(uiHooks.handleTask, kNewBestTask, 1.0f, 1.0f, 0.0f);
+    TaskData::HandleTask(kNewBestTask, 1, 1, 0);
     ChangeAllLanguage();
     if (textHighScore)
         if (auto* count = textHighScore->Get<EffectUpScore>()) count->StartEffect(Modules::totalScore);

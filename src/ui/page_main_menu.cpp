@@ -10,7 +10,11 @@
 #include "engine/scene/world.h"
 #include "hero/camera_controller.h"
 #include "hero/equipment.h"
+#include "meta/free_rewards.h"
+#include "meta/reward_grants.h"
+#include "meta/task_data.h"
 #include "state/modules.h"
+#include "texts/language_task.h"
 #include "ui/cast_access.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
@@ -222,7 +226,15 @@ void PageMainGame::RefreshMenu() {
         ArmIdleJump();
     }
     if (EnemyController* enemy = ui::ChaserOn(createEnemyLeft.Get())) enemy->CallAniMenu(enemy->aniIdleStart, 1);
-    if (containMainGame) CallHook(uiHooks.showTaskNews, *containMainGame, ui::IsActive(containUIPlay));
+    if (TaskData::newTaskDone != -1 && ui::IsActive(containUIPlay) && containMainGame) {
+        CallHook(uiHooks.showMessageTask, *containMainGame, TaskData::newTaskDone);
+        TaskData::newTaskDone = -1;
+    }
+    if (TaskData::newTaskPage) {
+        BonusMissionsChallenge(static_cast<int>(BonusIndex::scratchCards), ui::Tr(LanguageTask::taskTitleBonus), 1,
+                               engine::Vec3(0), true);
+        TaskData::newTaskPage = false;
+    }
     Modules::SetStatusButWheelSpin(butWheelSpin);
     CallHook(uiHooks.callPlaneStart, GetNode());
 }
@@ -309,7 +321,7 @@ void PageMainGame::ButtonViewAdsClick() {
     if (!adverts) return;
     Modules::itemBonusViewAds = "Key";
     adverts->ShowRewarded([](bool completed) {
-        if (completed) CallHook(uiHooks.rewardKeysSkis);
+        if (completed) RewardKeysSkis();
     });
 }
 

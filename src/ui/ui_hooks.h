@@ -64,12 +64,8 @@ struct UiHooks {
     std::function<void()> updateValueChallenge;
     /// `AutoShowRemidTask` of the `MessageTaskController` on `containMainGame`.
     std::function<void(engine::Node& containMainGame)> autoShowRemindTask;
-    /// The task book's notes for the menu: `newTaskDone` shown by the toast, `newTaskPage` paid; both cleared.
-    std::function<void(engine::Node& containMainGame, bool runDisplayShown)> showTaskNews;
-    /// `TaskData::HandleTask`.
-    std::function<void(int task, float amount, float target, float floor)> handleTask;
-    /// `Modules::RewardKeysSkis`: pays a free-keys or free-hoverboards video.
-    std::function<void()> rewardKeysSkis;
+    /// `ShowMessageTask` of the `MessageTaskController` on `containMainGame`: the toast of a finished task.
+    std::function<void(engine::Node& containMainGame, int task)> showMessageTask;
 
     // --- the online boards (the server protocol and the board parts fill these) ----------------------------------
     /// `PostScore` and `PostScoreDC`: a new weekly or contest best goes to the game server.
