@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
-#include "engine/ui/model_view.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
+#include "ui/cast_access.h"
 #include "ui/gradient.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
@@ -18,6 +18,7 @@ namespace quorvane {
 namespace {
 constexpr int kFirstGameOverCoins = 5000;
 constexpr float kWinModelScale = 1.25f;
+constexpr int kShowcaseCopy = 2;  ///< A display model without body, collider or shadow.
 constexpr int kWinMessage = 0;
 constexpr size_t kBannerHolder = 1;
 enum BannerLine : size_t { kWord = 0, kTitle = 1, kBonus = 2, kSpecial = 3 };
@@ -38,6 +39,27 @@ const TextEntry& RivalWord(int winRunning) {
 
 NodeRef ChildAt(const engine::Node* parent, size_t index) {
     return NodeRef(parent && parent->ChildCount() > index ? parent->Child(index) : nullptr);
+}
+
+/// The character's winning pose on the result stage: its own pose model, else a showcase copy of the equipped
+/// character cheering.
+void ShowWinner(engine::Node& hero, engine::Node& stage) {
+    NodeRef pose = CallHook(uiHooks.winPose, hero);
+    const bool ownPose = static_cast<bool>(pose);
+    if (!ownPose)
+        for (const auto& model : Modules::listHeroUse)
+            if (const HeroController* found = ui::HeroOn(model.Get()); found && found->idHero == Modules::codeHeroUse)
+                pose = model;
+    if (!pose) return;
+    engine::Node* model = stage.GetWorld().Clone(*pose, &stage);
+    model->SetLocalPosition(engine::Vec3(0));
+    model->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    model->SetLocalScale(engine::Vec3(kWinModelScale));
+    HeroController* showcase = ownPose ? nullptr : ui::HeroOn(model);
+    if (showcase) showcase->SetupShowMenu(kShowcaseCopy);  // before it wakes: a showcase never runs
+    model->SetActive(true);
+    if (showcase) showcase->CallAniMenu(showcase->aniActionMenuB, 1, true);
+    Modules::modelResultOnline = model;
 }
 }  // namespace
 
@@ -75,22 +97,11 @@ void Modules::ShowMessageWinRunning() {
     ShowMessageWinLose(kWinMessage, "", 0, "(" + ui::Tr(RivalWord(winRunning)) + ")");
     if (NodeRef old = modelResultOnline) old->GetWorld().Destroy(old.Get());
     modelResultOnline = nullptr;
-    if (mainCharacter && parentResultOnline) {
-        if (const NodeRef pose = CallHook(uiHooks.winPose, *mainCharacter)) {
-            engine::Node* model = parentResultOnline->GetWorld().Clone(*pose, parentResultOnline.Get());
-            model->SetLocalPosition(engine::Vec3(0));
-            model->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-            model->SetLocalScale(engine::Vec3(kWinModelScale));
-            model->SetActive(true);
-            modelResultOnline = model;
-        }
-    }
+    if (mainCharacter && parentResultOnline) ShowWinner(*mainCharacter, *parentResultOnline);
     if (parentResultOnline)
         if (auto* backdrop = parentResultOnline->Get<ColorBGWinLose>()) backdrop->SetColor(true);
     ui::SetActive(parentResultOnline, true);
     ui::OpenBox(resultOnlineBox);
-    if (resultOnlineBox)
-        if (auto* stage = resultOnlineBox->GetInTree<engine::ModelView>()) stage->subject = parentResultOnline;
     if (resultOnlineBox)
         if (auto* box = resultOnlineBox->Get<MessageResultOnline>()) box->UpdateLanguages();
 }
