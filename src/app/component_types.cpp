@@ -6,6 +6,7 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
+#include "online/online_components.h"
 #include "world/world_components.h"
 
 namespace quorvane {
@@ -21,6 +22,7 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
+    RegisterOnlineComponents(registry);
     RegisterWorldComponents(registry);
 }
 

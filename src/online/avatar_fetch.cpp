@@ -1,0 +1,33 @@
+#include "online/avatar_fetch.h"
+
+#include <cctype>
+
+namespace quorvane {
+
+bool IsFetchableLink(std::string_view link) {
+    if (link.size() > kAvatarMaxLinkLength) return false;
+    const auto startsWith = [&](std::string_view scheme) {
+        if (link.size() <= scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (static_cast<char>(std::tolower(static_cast<unsigned char>(link[i]))) != scheme[i]) return false;
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    for (const char c : link)
+        if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
+    return true;
+}
+
+engine::Routine FetchAvatar(engine::HttpClient* client, std::string url, std::function<void(engine::Picture)> done) {
+    if (!client || !IsFetchableLink(url)) co_return;
+    const engine::HttpHandle request = client->Get(url, engine::HttpLimits{kAvatarMaxBytes, kAvatarTimeout});
+    while (!request->Done()) co_await engine::Seconds(kAvatarCheckStep);
+    if (!request->Succeeded()) co_return;
+    const engine::PictureLimits limits{kAvatarMaxPictureSide, kAvatarMaxPictureSide * kAvatarMaxPictureSide};
+    std::string error;
+    const auto picture = engine::DecodePicture(request->Bytes(), limits, error);
+    if (!picture || picture->width <= 0 || picture->height <= 0) co_return;
+    if (done) done(engine::CropLowerLeft(*picture, kAvatarSide, kAvatarSide));
+}
+
+}  // namespace quorvane
