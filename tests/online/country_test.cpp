@@ -33,15 +33,17 @@ TEST(CountryCode, OnlyTheCountryComponentsOwnTwoLetterCodeIsAccepted) {
         {"the country after the city", Reply("OK", city + Component("FR", "country")), "FR"},
         {"status not OK", Reply("ZERO_RESULTS", Component("FR", "country")), std::nullopt},
         {"no country: later results don't count", Reply("OK", city), std::nullopt},
-        {"a country without its own name takes no other's", Reply("OK", city + Component("", "country")),
-         std::nullopt},
+        {"a country without its own name takes no other's", Reply("OK", city + Component("", "country")), std::nullopt},
         {"no XML", "<html>500", std::nullopt},
         {"empty", "", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::ReadGeocodeCountry(c.xml), c.read) << c.what;
 
     for (const char* code : {"FR", "DE", "JR"}) EXPECT_TRUE(IsCountryCode(code)) << code;
-    for (const char* code : {"fr", "F", "FRA", "F1", "", "Null", "\xC3\x84" "B", "F "})
+    for (const char* code : {"fr", "F", "FRA", "F1", "", "Null",
+                             "\xC3\x84"
+                             "B",
+                             "F "})
         EXPECT_FALSE(IsCountryCode(code)) << code;
 
     EXPECT_EQ(GeocodeLink("https://geo.test/xml", 48.856613f, -2.3522f),

@@ -65,12 +65,16 @@ TEST(LeaderboardRow, NamesAreCutAndMadeValidText) {
         std::string shown;
     } cases[] = {
         {std::string(500, 'x'), std::string(LeaderboardRow::kMaxNameChars, 'x')},
-        {"Zo\xC3\xAB", "Zo\xC3\xAB"},              // a valid accented letter stays
-        {"A\xFF\xFE" "B", "A??B"},                   // stray bytes
-        {"A\xC3", "A?"},                             // a sequence cut short
-        {"A\xC0\xAF" "B", "A??B"},                   // an overlong encoding
-        {"A\xED\xA0\x80", "A???"},                   // a surrogate
-        {"tab\there", "tab?here"},                   // control characters
+        {"Zo\xC3\xAB", "Zo\xC3\xAB"},  // a valid accented letter stays
+        {"A\xFF\xFE"
+         "B",
+         "A??B"},         // stray bytes
+        {"A\xC3", "A?"},  // a sequence cut short
+        {"A\xC0\xAF"
+         "B",
+         "A??B"},                   // an overlong encoding
+        {"A\xED\xA0\x80", "A???"},  // a surrogate
+        {"tab\there", "tab?here"},  // control characters
     };
     for (const auto& c : cases) {
         const auto rows = ParseBoard(c.name + ";Null;1;1;2;3;u;0;DE");

@@ -24,10 +24,11 @@ protected:
     std::string Send(const ServerRequest& request) {
         std::string reply;
         bool done = false;
-        owner->StartRoutine([](engine::HttpClient* http, ServerRequest r, std::string& out, bool& end) -> engine::Routine {
-            co_await Exchange(http, std::move(r), {}, out);
-            end = true;
-        }(&client, request, reply, done));
+        owner->StartRoutine(
+            [](engine::HttpClient* http, ServerRequest r, std::string& out, bool& end) -> engine::Routine {
+                co_await Exchange(http, std::move(r), {}, out);
+                end = true;
+            }(&client, request, reply, done));
         EXPECT_TRUE(RunUntil([&] { return done; })) << request.url;
         return reply;
     }
