@@ -6,6 +6,7 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
+#include "hero/hero_components.h"
 #include "online/online_components.h"
 #include "world/world_components.h"
 
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
     engine::RegisterUiComponents(registry);
     RegisterOnlineComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterHeroComponents(registry);
 }
 
 }  // namespace quorvane

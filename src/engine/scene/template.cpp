@@ -349,7 +349,8 @@ Node* Instantiate(World& world, const Template& t, Node* parent, const Json& wit
                 ctx.instanceRoot = nullptr;
             }
         } else {
-            built.push_back(BuildNode(body, holder, ctx, params, true));
+            built.push_back(body.contains("use") ? BuildUse(body, holder, ctx, params)
+                                                 : BuildNode(body, holder, ctx, params, true));
         }
         for (auto& link : ctx.pendingLinks) link();
         for (auto& hook : ctx.afterBuild) hook();
