@@ -1,6 +1,10 @@
 #include "online/avatar_fetch.h"
 
 #include <cctype>
+#include <fstream>
+#include <system_error>
+
+#include <fmt/format.h>
 
 namespace quorvane {
 
@@ -28,6 +32,24 @@ engine::Routine FetchAvatar(engine::HttpClient* client, std::string url, std::fu
     const auto picture = engine::DecodePicture(request->Bytes(), limits, error);
     if (!picture || picture->width <= 0 || picture->height <= 0) co_return;
     if (done) done(engine::CropLowerLeft(*picture, kAvatarSide, kAvatarSide));
+}
+
+std::optional<std::string> KeepAvatar(const std::filesystem::path& folder, const std::string& url,
+                                      const engine::Picture& picture) {
+    const std::vector<uint8_t> png = engine::EncodePng(picture);
+    if (png.empty()) return std::nullopt;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path file = folder / fmt::format("{:016x}.png", std::hash<std::string>{}(url));
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!out) return std::nullopt;
+    }
+    std::filesystem::rename(part, file, error);
+    if (error) return std::nullopt;
+    return file.string();
 }
 
 }  // namespace quorvane

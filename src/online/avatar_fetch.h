@@ -4,7 +4,9 @@
 /// picture kept is its lower-left corner of at most 128 x 128 pixels.
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,13 @@ bool IsFetchableLink(std::string_view link);
 /// Downloads `url` (nothing for a link that may not be fetched or without a client), checks it every 0.1 s of
 /// game time until it ends, and calls `done` with the cropped picture when one came back. A failure calls nothing.
 engine::Routine FetchAvatar(engine::HttpClient* client, std::string url, std::function<void(engine::Picture)> done);
+
+/// The folder below the data folder where fetched avatars are kept as pictures that images can show.
+inline constexpr const char* kAvatarFolder = "avatars";
+
+/// Keeps `picture` as a PNG named after `url` in `folder` (written whole or not at all) and returns the file's
+/// path, which an image shows as its sprite; nothing when it could not be written.
+std::optional<std::string> KeepAvatar(const std::filesystem::path& folder, const std::string& url,
+                                      const engine::Picture& picture);
 
 }  // namespace quorvane

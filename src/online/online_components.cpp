@@ -1,23 +1,18 @@
 #include "online/online_components.h"
 
 #include "engine/net/http_client.h"
+#include "engine/platform/app_services.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "online/avatar_fetch.h"
 #include "online/get_country_player.h"
 #include "online/load_list_enemy.h"
+#include "state/modules.h"
 #include "state/state_hooks.h"
 #include "world/world_hooks.h"
 
 namespace quorvane {
-namespace {
-
-std::optional<engine::Picture>& TopAvatarSlot() {
-    static std::optional<engine::Picture> picture;
-    return picture;
-}
-
-}  // namespace
 
 void RegisterOnlineComponents(engine::Registry& registry) {
     registry.Register<LoadListEnemy>("LoadListEnemy");
@@ -29,16 +24,31 @@ void WireOnlineHooks() {
         if (LoadListEnemy* rivals = LoadListEnemy::Current()) rivals->CallStart();
     };
     worldHooks.getIconFlag = [](const std::string& code) { return GetIconFlag(code); };
+    worldHooks.downloadImage = [](const std::string& url, std::function<void(const SpriteRef&)> done) {
+        DownloadImage(url, std::move(done));
+    };
     worldHooks.loadImageTop = [](const std::string& url) { LoadImageTop(url); };
 }
 
-void LoadImageTop(const std::string& url) {
+void DownloadImage(const std::string& url, std::function<void(const SpriteRef&)> done) {
     LoadListEnemy* owner = LoadListEnemy::Current();
     if (!owner) return;
-    owner->StartRoutine(FetchAvatar(owner->GetWorld().Service<engine::HttpClient>(), url,
-                                    [](engine::Picture picture) { TopAvatarSlot() = std::move(picture); }));
+    engine::World& world = owner->GetWorld();
+    const auto* app = world.Service<engine::AppServices>();
+    if (!app) return;
+    const std::filesystem::path folder = app->DataFolder() / kAvatarFolder;
+    owner->StartRoutine(FetchAvatar(world.Service<engine::HttpClient>(), url,
+                                    [folder, url, done = std::move(done)](engine::Picture picture) {
+                                        const auto sprite = KeepAvatar(folder, url, picture);
+                                        if (sprite && done) done(*sprite);
+                                    }));
 }
 
-const std::optional<engine::Picture>& TopAvatarPicture() { return TopAvatarSlot(); }
+void LoadImageTop(const std::string& url) {
+    DownloadImage(url, [](const SpriteRef& sprite) {
+        engine::Node* target = Modules::avatarTop.Get();
+        if (auto* image = target ? target->Get<engine::Image>() : nullptr) image->sprite = sprite;
+    });
+}
 
 }  // namespace quorvane

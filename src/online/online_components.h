@@ -1,10 +1,10 @@
 #pragma once
 /// The online boards' part of start-up: their component types, and the hooks through which the global state and
 /// the track reach them.
-#include <optional>
+#include <functional>
 #include <string>
 
-#include "engine/net/picture.h"
+#include "state/modules_forward.h"
 
 namespace engine {
 class Registry;
@@ -15,13 +15,17 @@ namespace quorvane {
 /// Registers `LoadListEnemy` and `GetCountryPlayer`.
 void RegisterOnlineComponents(engine::Registry& registry);
 
-/// Fills `startLoadListEnemy` of the state's hooks and `loadImageTop` and `getIconFlag` of the track's. Call at
-/// start-up after the state's own wiring; the hooks reach the components through the scene, not the world.
+/// Fills `startLoadListEnemy` of the state's hooks and `downloadImage`, `loadImageTop` and `getIconFlag` of the
+/// track's. Call at start-up after the state's own wiring; the hooks reach the components through the scene.
 void WireOnlineHooks();
 
-/// `LoadImageTop` of `Modules`: fetches the week leader's avatar by the avatar rule, on the rivals component.
+/// Fetches an avatar by the avatar rule on the rivals component and, once it is kept in the data folder's
+/// avatar folder, hands over its sprite. Nothing is handed over for a failure. `done` may be called after its
+/// caller is gone: let it hold a `Ref` to what it changes, not a pointer.
+void DownloadImage(const std::string& url, std::function<void(const SpriteRef&)> done);
+
+/// `LoadImageTop` of `Modules`: the week leader's avatar into the image on `avatarTop`; a failure keeps the
+/// picture it had.
 void LoadImageTop(const std::string& url);
-/// The week leader's avatar as last fetched (its lower-left 128 x 128 pixels at most); empty before one came.
-const std::optional<engine::Picture>& TopAvatarPicture();
 
 }  // namespace quorvane

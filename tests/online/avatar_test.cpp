@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "../engine/net/local_server.h"
+#include "engine/platform/app_services.h"
+#include "engine/ui/image.h"
 #include "online/load_list_enemy.h"
+#include "online/online_components.h"
 #include "online_fixture.h"
 
 namespace quorvane::test {
@@ -64,6 +70,33 @@ TEST_F(AvatarTest, AnAvatarIsItsLowerLeftCornerWithinLimits) {
     EXPECT_EQ(Fetch(pictures.Url("/text.png")), Size{});     // no picture
     EXPECT_EQ(Fetch(pictures.Url("/missing.png")), Size{});  // an error page
     EXPECT_EQ(Fetch("Null"), Size{});
+}
+
+TEST_F(AvatarTest, TheWeekLeadersAvatarShowsOnceItArrivedAndAFailureKeepsIt) {
+    engine::RecordingAppServices app(dataDir);
+    world.SetService<engine::AppServices>(&app);
+    engine::Node* top = world.CreateNode("AvatarTop");
+    auto* image = top->Add<engine::Image>();
+    Modules::avatarTop = engine::Ref<engine::Node>(top);
+
+    LoadImageTop(pictures.Url("/wide.png"));
+    RunUntilQuiet(10);
+    const std::string shown = image->sprite;
+    ASSERT_FALSE(shown.empty());
+    std::ifstream file(shown, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto header = engine::ReadPictureHeader(bytes);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, kAvatarSide);
+    EXPECT_EQ(header->height, kAvatarSide);
+
+    for (const std::string& url : {pictures.Url("/missing.png"), std::string("Null")}) {
+        LoadImageTop(url);
+        RunUntilQuiet(10);
+        EXPECT_EQ(image->sprite, shown) << url;
+    }
+    Modules::avatarTop = {};
+    world.SetService<engine::AppServices>(nullptr);
 }
 
 }  // namespace
