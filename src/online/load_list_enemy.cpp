@@ -117,6 +117,20 @@ engine::Routine LoadListEnemy::GetScoreCountry() {
     if (mine == generation) TakeRivals(reply, Modules::totalScore);
 }
 
+engine::Routine PostMainPageScore(engine::HttpClient* client, bool contest) {
+    PlayerRecord player = CurrentPlayer();
+    if (player.device == kNone) co_return;
+    std::string reply;
+    if (!contest) {
+        co_await Exchange(client, ScorePost(Modules::linkPost, player), {Modules::requestTime, Modules::maxTime},
+                          reply);
+        co_return;
+    }
+    player.boardScore = Modules::totalScoreDoge;
+    co_await Exchange(client, ContestScorePost(Modules::linkPostDCScore, player),
+                      {Modules::requestTime, Modules::maxTime}, reply);
+}
+
 engine::Routine PostUpdateTopper(engine::HttpClient* client, std::string week, std::string idToper,
                                  std::string stToper) {
     std::string reply;

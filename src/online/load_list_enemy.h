@@ -50,6 +50,10 @@ private:
     uint64_t generation = 0;  ///< Raised by every CallStart; a routine of an older one drops its reply.
 };
 
+/// `PostScore` and `PostScoreDC` of the main page: the score post, or with `contest` the contest post, from the
+/// global state; nothing is sent for a device without identifier, and the reply is dropped.
+engine::Routine PostMainPageScore(engine::HttpClient* client, bool contest);
+
 /// `PostUpdateTopper` of `Modules`: the top-three update with each non-empty value; the reply is not used.
 engine::Routine PostUpdateTopper(engine::HttpClient* client, std::string week, std::string idToper,
                                  std::string stToper);

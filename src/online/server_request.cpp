@@ -8,7 +8,7 @@ std::string ReplyText(const engine::HttpRequest& request) {
 
 engine::HttpHandle SendServerRequest(engine::HttpClient* client, const ServerRequest& request) {
     if (!client) return nullptr;
-    const engine::HttpLimits limits{kServerReplyMaxBytes, kServerRequestTimeout};
+    const engine::HttpLimits limits{kServerReplyMaxBytes, request.timeout};
     return request.post ? client->PostForm(request.url, request.fields, limits) : client->Get(request.url, limits);
 }
 

@@ -13,16 +13,17 @@
 
 namespace quorvane {
 
+/// Limits of every server request: small replies, and an end well after the polling budget.
+inline constexpr size_t kServerReplyMaxBytes = 256u << 10;
+inline constexpr std::chrono::milliseconds kServerRequestTimeout{20'000};
+
 /// One request to the game server: a form POST, or a GET when `post` is false.
 struct ServerRequest {
     std::string url;
     engine::FormFields fields;
     bool post = true;
+    std::chrono::milliseconds timeout = kServerRequestTimeout;  ///< The whole request ends by then.
 };
-
-/// Limits of every server request: small replies, and an end well after the polling budget.
-inline constexpr size_t kServerReplyMaxBytes = 256u << 10;
-inline constexpr std::chrono::milliseconds kServerRequestTimeout{20'000};
 
 /// The polling of a request: step and budget in seconds of game time.
 struct PollSettings {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "../engine/net/local_server.h"
+
 #include "online/leaderboard_row.h"
 #include "online/load_list_enemy.h"
 #include "online/weekly_reward.h"
@@ -126,6 +130,20 @@ TEST_F(RequestTest, AnErrorPageOrAClosedPortReadsAsTheEmptyReply) {
     EXPECT_EQ(Send(WorldBoardRequest(base + "/Mendrak/Tavrilo/NoSuchScript.php", "3")), "");
     EXPECT_EQ(Send(WorldBoardRequest("http://127.0.0.1:1/", "3")), "");
     EXPECT_EQ(Send(WorldBoardRequest("file:///etc/passwd", "3")), "");
+}
+
+TEST_F(RequestTest, ARequestThatNeverAnswersEndsByItsTimeLimit) {
+    engine::testing::LocalServer silent;
+    silent.server.Post("/slow", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        response.set_content("Done", "text/plain");
+    });
+    silent.Start();
+    ServerRequest request = WorldBoardRequest(silent.Url("/slow"), "3");
+    request.timeout = std::chrono::milliseconds(200);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Send(request), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1200));
 }
 
 }  // namespace
