@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_system.h"
+#include "meta/meta_wiring.h"
 #include "online/online_components.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
@@ -38,6 +39,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     platform->Publish(world);
     SaveLoadData::UseStore(std::make_shared<PlatformStore>(platform->Store()));
     WireStateHooks(world);
+    RegisterMetaHooks();
     WireOnlineHooks();
     LoadTextTables(Modules::coinBonusInvite);
 
