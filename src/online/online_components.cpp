@@ -47,7 +47,12 @@ void DownloadImage(const std::string& url, std::function<void(const SpriteRef&)>
 void LoadImageTop(const std::string& url) {
     DownloadImage(url, [](const SpriteRef& sprite) {
         engine::Node* target = Modules::avatarTop.Get();
-        if (auto* image = target ? target->Get<engine::Image>() : nullptr) image->sprite = sprite;
+        if (!target) return;
+        if (worldHooks.setImageSprite) {
+            worldHooks.setImageSprite(*target, sprite);
+            return;
+        }
+        if (auto* image = target->Get<engine::Image>()) image->sprite = sprite;
     });
 }
 
