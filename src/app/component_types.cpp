@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
 #include "hero/hero_components.h"
+#include "online/online_components.h"
 #include "ui/ui_types.h"
 #include "world/world_components.h"
 
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
     RegisterUiPages(registry);
+    RegisterOnlineComponents(registry);
     RegisterWorldComponents(registry);
     RegisterHeroComponents(registry);
 }

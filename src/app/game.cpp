@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_system.h"
 #include "meta/meta_wiring.h"
+#include "online/online_components.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
 #include "state/save_load_data.h"
@@ -39,6 +40,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     SaveLoadData::UseStore(std::make_shared<PlatformStore>(platform->Store()));
     WireStateHooks(world);
     RegisterMetaHooks();
+    WireOnlineHooks();
     LoadTextTables(Modules::coinBonusInvite);
 
     engine::DisplayOptions displayOptions;

@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/world.h"
+#include "online/get_country_player.h"
+#include "online/load_list_enemy.h"
+#include "online/online_components.h"
 #include "state/modules.h"
 #include "state/save_load_data.h"
 #include "state/saved_keys.h"
@@ -29,12 +34,12 @@ std::string StoredCountry() {
     return code.empty() ? kNoValue : code;
 }
 
-void ShowFlag(const NodeRef& image, const std::string& code) {
-    if (image) CallHook(uiHooks.showFlag, *image, code);
-}
+void ShowFlag(const NodeRef& image, const std::string& code) { ui::SetSprite(image.Get(), GetIconFlag(code)); }
 
+/// A downloaded picture into an image, once it arrived; a failure or no link leaves the image as it was.
 void LoadPicture(const std::string& url, engine::Node* image) {
-    if (image && url != kNoValue) CallHook(uiHooks.loadPicture, url, *image);
+    if (!image || url.empty() || url == kNoValue) return;
+    DownloadImage(url, [target = NodeRef(image)](const SpriteRef& picture) { ui::SetSprite(target.Get(), picture); });
 }
 
 std::string Upper(std::string text) {
@@ -96,7 +101,7 @@ void PageMainGame::UpdateAvatarTop() {
     // The leader's panel shows while there is a leader to show.
     if (avatarTop && avatarTop->Parent()) avatarTop->Parent()->SetActive(!Modules::linkIconTop.empty());
     if (!Modules::linkIconTop.empty()) {
-        CallHook(uiHooks.loadImageTop, Modules::linkIconTop);
+        LoadImageTop(Modules::linkIconTop);
         ShowFlag(flagTop, Modules::codeCountryTop);
         return;
     }
@@ -159,15 +164,15 @@ void PageMainGame::UpdateNeedKeys(int total) {
 // ----------------------------------------------------------------------------------------------------------
 
 void PageMainGame::UpdateScoreNow() {
-    if (Modules::playDogecoinMode) {
-        if (Modules::scorePlayer <= Modules::totalScoreDoge) return;
-        Modules::totalScoreDoge = Modules::scorePlayer;
-        CallHook(uiHooks.postScoreDC);
-        return;
-    }
-    if (Modules::scorePlayer <= Modules::totalScoreWeek) return;
-    Modules::totalScoreWeek = Modules::scorePlayer;
-    CallHook(uiHooks.postScore);
+    const bool contest = Modules::playDogecoinMode;
+    float& best = contest ? Modules::totalScoreDoge : Modules::totalScoreWeek;
+    if (Modules::scorePlayer <= best) return;
+    best = Modules::scorePlayer;
+    auto* client = GetWorld().Service<engine::HttpClient>();
+    if (!client) return;
+    // The post lives on the rivals' component, which outlasts this page's switch to the pages after a run.
+    engine::Component* sender = Modules::listResources ? Modules::listResources->Get<LoadListEnemy>() : nullptr;
+    (sender ? *sender : static_cast<engine::Component&>(*this)).StartRoutine(PostMainPageScore(client, contest));
 }
 
 }  // namespace quorvane

@@ -67,17 +67,8 @@ struct UiHooks {
     /// `ShowMessageTask` of the `MessageTaskController` on `containMainGame`: the toast of a finished task.
     std::function<void(engine::Node& containMainGame, int task)> showMessageTask;
 
-    // --- the online boards (the server protocol and the board parts fill these) ----------------------------------
-    /// `PostScore` and `PostScoreDC`: a new weekly or contest best goes to the game server.
-    std::function<void()> postScore;
-    std::function<void()> postScoreDC;
-    /// Fetches a picture into an image once it arrived (by the picture rule of the boards); a failure or the
-    /// link "Null" leaves the image as it was.
-    std::function<void(const std::string& url, engine::Node& image)> loadPicture;
-    /// `LoadImageTop`, `GetIconFlag` onto an image, `SetBadges` and whether the badge shown is the one the score
-    /// deserves (`GetBadgesSprite`).
-    std::function<void(const std::string& url)> loadImageTop;
-    std::function<void(engine::Node& image, const std::string& countryCode)> showFlag;
+    // --- the badges (the badge part fills these) ---------------------------------------------------------------
+    /// `SetBadges` and whether the badge shown is the one the score deserves (`GetBadgesSprite`).
     std::function<void(engine::Node& panelIconMe, int score)> setBadges;
     std::function<bool(engine::Node& badge, int score)> badgeIsCurrent;
 };

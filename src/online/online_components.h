@@ -1,0 +1,31 @@
+#pragma once
+/// The online boards' part of start-up: their component types, and the hooks through which the global state and
+/// the track reach them.
+#include <functional>
+#include <string>
+
+#include "state/modules_forward.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace quorvane {
+
+/// Registers `LoadListEnemy` and `GetCountryPlayer`.
+void RegisterOnlineComponents(engine::Registry& registry);
+
+/// Fills `startLoadListEnemy` of the state's hooks and `downloadImage`, `loadImageTop` and `getIconFlag` of the
+/// track's. Call at start-up after the state's own wiring; the hooks reach the components through the scene.
+void WireOnlineHooks();
+
+/// Fetches an avatar by the avatar rule on the rivals component and, once it is kept in the data folder's
+/// avatar folder, hands over its sprite. Nothing is handed over for a failure. `done` may be called after its
+/// caller is gone: let it hold a `Ref` to what it changes, not a pointer.
+void DownloadImage(const std::string& url, std::function<void(const SpriteRef&)> done);
+
+/// `LoadImageTop` of `Modules`: the week leader's avatar into the image on `avatarTop`; a failure keeps the
+/// picture it had.
+void LoadImageTop(const std::string& url);
+
+}  // namespace quorvane
