@@ -6,7 +6,7 @@
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
-#include "ui/hud_helpers.h"
+#include "ui/hud_texts.h"
 #include "ui/page_routing.h"
 #include "ui/ui_hooks.h"
 #include "ui/ui_text.h"

@@ -155,7 +155,7 @@ void PageMainGame::SetupCharacterPlay() {
 }
 
 void PageMainGame::StartTutorial() {
-    CallHook(uiHooks.setAllowHoverbike, false);
+    SetAllowHoverbike(false);
     if (!panelGameGuide) return;
     panelGameGuide->SetActive(true);
     ui::SetCaption(NodeRef(panelGameGuide->Find("TextGuide")), AllLanguages::playSwipeLeft);

@@ -21,7 +21,7 @@ class Node;
 namespace quorvane {
 
 struct UiHooks {
-    // --- the hero's parts that are not in the game yet (the hero's power-up part and the state's item helpers) --
+    // --- the hero's parts that are not in the game yet (the hero's power-up part and the state's item operations)
     /// `ResetItemUse` of `HeroController`: the worn power-up models off, the secret-box effects ended.
     std::function<void(engine::Node& hero)> heroResetItemUse;
     /// The winning pose of a character (`modelIdelWin` of its `HeroController`) for the result box.
@@ -30,26 +30,24 @@ struct UiHooks {
     std::function<void(engine::Node& hero, const std::string& codeBody, const NodeRef& item, const std::string& name)>
         setModelUseItem;
     std::function<void(engine::Node& hero, const std::string& name)> removeModelUseItem;
-    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object; `SetCooldown` of the bag delivery.
+    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object.
     std::function<void(engine::Node& page)> startFlyCam;
     std::function<void(engine::Node& page)> resetFlyCam;
-    std::function<void(engine::Node& bag, float cooldown, float playTime)> setBagCooldown;
 
     // --- the scenery on the main camera (its components fill these) ---------------------------------------------
     /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.
     std::function<void(engine::Node& page)> callPlaneStart;
     std::function<void(engine::Node& page)> disableHeightFog;
 
-    // --- the state's shared helpers (the state's sound helpers fill these) ---------------------------------------
+    // --- sound (the state's sound operations fill these) ----------------------------------------------------------
     /// `Modules::PlayAudioClipFree` and `Modules::PlayAudioClipLoop`.
     std::function<void(const ClipRef& clip)> playAudioClipFree;
     std::function<void(engine::Node& source, const ClipRef& clip, bool music)> playAudioClipLoop;
 
     // --- the power-up panels and in-run buy buttons -------------------------------------------------------------
-    /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page; `SetAllowHoverbike` of `Modules`.
+    /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page.
     std::function<void()> createButtonItemBuys;
     std::function<void()> reCreateButtonItemBuys;
-    std::function<void(bool allow)> setAllowHoverbike;
     /// `WarningHoverboard` on `buttonHoverboard` shows the hoverboard count for a few seconds.
     std::function<void(engine::Node& button)> showHoverboardWarning;
 

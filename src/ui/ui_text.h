@@ -1,5 +1,5 @@
 #pragma once
-/// Small helpers that every page and box of the run flow shares: texts in the player's language, labels and
+/// What every page and box of the run flow shares: texts in the player's language, labels and
 /// images on the nodes the scene hands over, and the interface's sounds. All of them accept a missing node and
 /// then do nothing, as the pages do when the scene leaves an optional reference unset.
 #include <string>

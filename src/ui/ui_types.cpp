@@ -9,7 +9,7 @@
 #include "ui/button_down_item.h"
 #include "ui/button_status.h"
 #include "ui/gradient.h"
-#include "ui/hud_helpers.h"
+#include "ui/hud_texts.h"
 #include "ui/message_buy_more.h"
 #include "ui/message_pause_game.h"
 #include "ui/message_result.h"

@@ -1,4 +1,4 @@
-#include "ui/hud_helpers.h"
+#include "ui/hud_texts.h"
 
 #include <cmath>
 
