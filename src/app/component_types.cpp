@@ -6,6 +6,7 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
+#include "state/state_components.h"
 
 namespace quorvane {
 
@@ -20,6 +21,7 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
+    RegisterStateComponents(registry);
 }
 
 }  // namespace quorvane

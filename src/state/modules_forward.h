@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/sprite.h"  // sprites are read from templates by their path
 
 namespace engine {
 class Node;
 class Mesh;
 class SoundClip;
-class Sprite;
 }  // namespace engine
 
 namespace quorvane {
@@ -45,12 +46,22 @@ struct ListSpriteFlags {
 struct ListMissionsClass {
     SpriteRef icon;
     NodeRef model;
+
+    static void Describe(engine::Fields<ListMissionsClass>& fields) {
+        fields.Value("icon", &ListMissionsClass::icon);
+        fields.Link("model", &ListMissionsClass::model);
+    }
 };
 
 /// A challenge letter and its pickup model.
 struct ListChallengeClass {
     std::string value;
     NodeRef model;
+
+    static void Describe(engine::Fields<ListChallengeClass>& fields) {
+        fields.Value("value", &ListChallengeClass::value);
+        fields.Link("model", &ListChallengeClass::model);
+    }
 };
 
 }  // namespace quorvane

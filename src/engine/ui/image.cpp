@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/ui/sprite.h"
+
 namespace engine {
 
 void Image::Describe(Fields<Image>& fields) {
@@ -45,6 +47,15 @@ ImageStyle Image::Look(const Theme& theme) const {
     look.shadowOffset = shadowOffset;
     return look;
 }
+
+void Image::SetPicture(std::shared_ptr<const Sprite> value) {
+    picture = std::move(value);
+    sprite = picture ? picture->Path() : std::string();
+}
+
+const Sprite* Image::PixelPicture() const { return picture && picture->HasPixels() ? picture.get() : nullptr; }
+
+void Image::OnCopied(const Component& source, const CloneMap&) { picture = static_cast<const Image&>(source).picture; }
 
 bool Image::SetAnimated(std::string_view property, const float* values, int count) {
     if (property == "color" && count >= 3) {
