@@ -71,7 +71,7 @@ engine::Routine ListResourcesGame::GetLinkStore() {
         co_await engine::Seconds(Modules::requestTime);
         checked += Modules::requestTime;
     }
-    co_await engine::Until([request] { return request->Done(); });
+    while (!request->Done()) co_await engine::NextFrame();
     if (auto link = AcceptStoreLink(request->Succeeded(), request->Text())) Modules::linkStoreNow = std::move(*link);
 }
 
