@@ -6,7 +6,9 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
+#include "hero/hero_components.h"
 #include "state/state_components.h"
+#include "world/world_components.h"
 
 namespace quorvane {
 
@@ -22,6 +24,8 @@ void RegisterComponentTypes() {
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
     RegisterStateComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterHeroComponents(registry);
 }
 
 }  // namespace quorvane

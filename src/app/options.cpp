@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 
 #include "app/version.h"
 #include "state/modules_online.h"
@@ -18,18 +17,27 @@ std::string DefaultDataDir() {
 }
 
 std::optional<std::chrono::system_clock::time_point> ParseIsoDate(const std::string& text) {
-    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2}))?)?Z?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) return std::nullopt;
     std::tm tm{};
-    tm.tm_year = std::stoi(m[1]) - 1900;
-    tm.tm_mon = std::stoi(m[2]) - 1;
-    tm.tm_mday = std::stoi(m[3]);
-    tm.tm_hour = m[4].matched ? std::stoi(m[4]) : 0;
-    tm.tm_min = m[5].matched ? std::stoi(m[5]) : 0;
-    tm.tm_sec = m[6].matched ? std::stoi(m[6]) : 0;
-    if (tm.tm_mon > 11 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 60)
+    int consumed = 0;
+    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &consumed);
+    if (fields != 3 || consumed != 10) return std::nullopt;
+    const char* rest = text.c_str() + consumed;
+    if (*rest == 'T' || *rest == ' ') {
+        int more = 0;
+        if (std::sscanf(rest + 1, "%2d:%2d%n", &tm.tm_hour, &tm.tm_min, &more) != 2 || more != 5) return std::nullopt;
+        rest += 1 + more;
+        if (*rest == ':') {
+            if (std::sscanf(rest + 1, "%2d%n", &tm.tm_sec, &more) != 1 || more != 2) return std::nullopt;
+            rest += 1 + more;
+        }
+    }
+    if (*rest == 'Z') ++rest;
+    if (*rest != 0) return std::nullopt;
+    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 ||
+        tm.tm_sec > 60)
         return std::nullopt;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
     const time_t t = timegm(&tm);
     if (t == static_cast<time_t>(-1)) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);

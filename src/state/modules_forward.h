@@ -8,7 +8,6 @@
 #include "engine/core/math.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
-#include "engine/ui/sprite.h"  // sprites are read from templates by their path
 
 namespace engine {
 class Node;
@@ -22,7 +21,8 @@ class PieceBundle;
 
 using NodeRef = engine::Ref<engine::Node>;
 using NodeList = std::vector<NodeRef>;
-using SpriteRef = std::shared_ptr<const engine::Sprite>;
+/// A picture by its asset path (an SVG or PNG below the asset root, as interface images take it); empty for none.
+using SpriteRef = std::string;
 using ClipRef = std::shared_ptr<const engine::SoundClip>;
 using ClipList = std::vector<ClipRef>;
 /// A look that can be put on things: a node whose Environment (skies) or MeshRenderer tint (coins, train

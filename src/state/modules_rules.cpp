@@ -98,7 +98,7 @@ SpriteRef Modules::ChangeIconHoverboard(const std::string& codeSkis) {
     const std::string& code = !codeSkis.empty() ? codeSkis : !codeSkisTrying.empty() ? codeSkisTrying : codeSkisUse;
     const auto found =
         std::find_if(listIcon.begin(), listIcon.end(), [&code](const IconHoverBuy& e) { return e.code == code; });
-    return found != listIcon.end() ? found->icon : nullptr;
+    return found != listIcon.end() ? found->icon : SpriteRef();
 }
 
 bool Modules::CheckReceivedFB() {

@@ -1,12 +1,12 @@
-// The shared scene helpers: finding a named descendant, the item models worn by the hero, layers and renderers of
-// a subtree.
+// The shared scene helpers: finding a named descendant, the item models worn by the hero (placed by the
+// equipment's own rules), layers and renderers of a subtree.
 #include <algorithm>
 
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
-#include "state/item_add_hero.h"
+#include "hero/equipment.h"
 #include "state/modules.h"
 
 namespace quorvane {
@@ -18,25 +18,15 @@ engine::Node* Modules::GetChildGameObject(engine::Node* obj, std::string_view na
 engine::Node* Modules::SetModelUseItem(engine::Node* tran, const std::string& codeBody, engine::Node* itemAdd,
                                        const std::string& nameItem) {
     if (!tran || !itemAdd) return nullptr;
-    const auto* table = itemAdd->Get<ItemAddHero>();
-    const SetupItemBody* setup = table ? table->PlacementFor(codeBody) : nullptr;
-    if (!setup) return nullptr;
-    engine::Node* bone = tran->FindDescendant(setup->nameBoneAdd);
-    engine::Node* attach = bone ? bone : tran;
-    engine::Node* item = tran->GetWorld().Clone(*itemAdd, attach);
-    item->name = nameItem;
-    item->SetLocalPosition(setup->localPoint);
-    item->SetLocalEuler(setup->localAngle);
-    item->SetLocalScale(setup->localScale);
-    return item;
+    return AttachItemModel(*tran, codeBody, *itemAdd, nameItem);
 }
 
 void Modules::RemoveModelUseItem(engine::Node* tran, std::string_view nameItem) {
-    if (engine::Node* item = GetModelUseItem(tran, nameItem)) item->GetWorld().Destroy(item);
+    if (tran) RemoveItemModel(*tran, nameItem);
 }
 
 engine::Node* Modules::GetModelUseItem(engine::Node* tran, std::string_view nameItem) {
-    return GetChildGameObject(tran, nameItem);
+    return tran ? FindItemModel(*tran, nameItem) : nullptr;
 }
 
 engine::Node* Modules::HideModelUseItem(engine::Node* tran, std::string_view nameItem) {

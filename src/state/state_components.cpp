@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "state/debug_controller.h"
 #include "state/effect_lifetime.h"
-#include "state/item_add_hero.h"
 #include "state/modules.h"
 #include "state/startup/list_resources_game.h"
 #include "state/startup/load_controller.h"
@@ -18,7 +17,6 @@
 namespace quorvane {
 
 void RegisterStateComponents(engine::Registry& registry) {
-    registry.Register<ItemAddHero>("ItemAddHero");
     registry.Register<DestroyParticle>("DestroyParticle");
     registry.Register<DestroyMe>("DestroyMe");
     registry.Register<DisableMe>("DisableMe");

@@ -1,5 +1,5 @@
 #pragma once
-/// The global state's component types (start-up scenes, item placements, effect lifetimes, the debug overlay)
+/// The global state's component types (start-up scenes, effect lifetimes, the debug overlay)
 /// for templates, and the state hooks that the state's own helpers fill.
 namespace engine {
 class Registry;

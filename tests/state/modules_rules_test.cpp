@@ -97,19 +97,14 @@ TEST_F(RulesTest, TheChaserCannotComeCloseWhileTheHeroRidesABoat) {
     EXPECT_EQ(Modules::distanceEnemy, 0);
 }
 
-/// A distinct sprite handle; sprites are opaque to the state, so these only need telling apart.
-SpriteRef FakeSprite(const int& tag) {
-    return SpriteRef(reinterpret_cast<const engine::Sprite*>(&tag), [](const engine::Sprite*) {});
-}
-
 TEST_F(RulesTest, HoverboardIconFollowsTheTrialBoardThenTheEquippedOne) {
-    const int equipped = 0, trial = 0;
-    Modules::listIcon = {{"003", FakeSprite(equipped)}, {"007", FakeSprite(trial)}, {"007", FakeSprite(equipped)}};
+    Modules::listIcon = {
+        {"003", "ui/icons/board_003.svg"}, {"007", "ui/icons/board_007.svg"}, {"007", "ui/icons/board_007b.svg"}};
     Modules::codeSkisTrying = "007";
     EXPECT_EQ(Modules::ChangeIconHoverboard(""), Modules::listIcon[1].icon);
     Modules::codeSkisTrying.clear();
     EXPECT_EQ(Modules::ChangeIconHoverboard(""), Modules::listIcon[0].icon);
-    EXPECT_EQ(Modules::ChangeIconHoverboard("999"), nullptr);
+    EXPECT_EQ(Modules::ChangeIconHoverboard("999"), "");
     Modules::listIcon.clear();
 }
 

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "bot.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "state/modules.h"
 #include "state/modules_reflection.h"
 
 namespace drive {
@@ -73,6 +75,7 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.name == "until") return Until(c, error);
     if (c.name == "stats") return Stats();
     if (c.name == "monkey") return Monkey(c, error);
+    if (c.name == "bot") return RunBot(c, error);
     if (c.name == "draw") {
         if (c.args[0] != "on" && c.args[0] != "off") {
             error = "draw takes on or off";
@@ -275,6 +278,28 @@ bool Driver::Stats() {
     logicMs.clear();
     drawMs.clear();
     drawsMax = trianglesMax = 0;
+    return true;
+}
+
+bool Driver::RunBot(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (!ParseSeconds(c.args[0], seconds)) {
+        error = "bot takes a number of seconds";
+        return false;
+    }
+    Bot bot(game);
+    const int total = static_cast<int>(std::lround(seconds * 60));
+    for (int frame = 0; frame < total; ++frame) {
+        // The run is over once the hero has crashed for good: the game leaves the play state.
+        if (quorvane::Modules::statusGame == quorvane::StatusGame::over) break;
+        if (auto key = bot.Step()) {
+            game.Input().PressKey(*key);
+            Frames(1);
+            game.Input().ReleaseKey(*key);
+            continue;
+        }
+        Frames(1);
+    }
     return true;
 }
 

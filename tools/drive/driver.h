@@ -27,6 +27,7 @@ private:
     bool Until(const Command& c, std::string& error);
     bool Stats();
     bool Monkey(const Command& c, std::string& error);
+    bool RunBot(const Command& c, std::string& error);
     void DragPixels(engine::Vec2 from, engine::Vec2 to, int frames);
     engine::Vec2 ReferenceToPixels(engine::Vec2 reference) const;
     bool ReadField(const std::string& name, std::string& value, std::string& error);

@@ -1,36 +1,22 @@
 #include "scene_files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/scene/template.h"
 
 namespace drive {
 
-namespace {
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw engine::LoadError(path.string() + ": can't be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-}  // namespace
-
 std::string RegisterSceneFolder(const std::string& sceneFile) {
     namespace fs = std::filesystem;
     const fs::path scene = fs::absolute(sceneFile);
+    if (!fs::is_regular_file(scene)) throw engine::LoadError(sceneFile + ": can't be read");
     const fs::path root = scene.parent_path();
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() != ".json") continue;
-        const fs::path relative = fs::relative(entry.path(), root).replace_extension();
-        const std::string name =
-            relative.has_parent_path() ? relative.generic_string() : "tests/" + relative.generic_string();
-        engine::Template::Override(name, engine::Template::FromText(name, ReadFile(entry.path())));
-    }
+    engine::Template::AddSearchFolder("tests/", root.string());
+    for (const auto& entry : fs::directory_iterator(root))
+        if (entry.is_directory())
+            engine::Template::AddSearchFolder(entry.path().filename().string() + "/", entry.path().string());
     const std::string name = scene.stem().string();
-    engine::Template::Override("scenes/" + name, engine::Template::FromText("scenes/" + name, ReadFile(scene)));
+    engine::Template::Override("scenes/" + name, engine::Template::Get("tests/" + name));
     return name;
 }
 

@@ -50,7 +50,7 @@ public:
     bool Active() const { return activeInTree; }
     void SetActive(bool active);
     /// Set by World::Destroy; the node is removed at the end of the frame.
-    bool IsDestroying() const { return destroying; }
+    bool IsDestroying() const { return destroyQueued || destroying; }
 
     // --- layer -----------------------------------------------------------------------------------------------
     int Layer() const { return layer; }
@@ -143,7 +143,8 @@ private:
 
     bool activeSelf = true;
     bool activeInTree = false;
-    bool destroying = false;
+    bool destroying = false;     ///< Being torn down now.
+    bool destroyQueued = false;  ///< World::Destroy was called; torn down at the end of the frame.
     bool created = false;  ///< OnCreate has been delivered to the components present at first activation.
     int layer = 0;
 

@@ -278,10 +278,30 @@ Node* LoadContext::Resolve(std::string_view path, Node* holder) const {
 
 void RegisterNodeKey(std::string key, NodeKeyHandler handler) { NodeKeys()[std::move(key)] = {std::move(handler)}; }
 
+namespace {
+std::vector<std::pair<std::string, std::string>>& SearchFolders() {
+    static std::vector<std::pair<std::string, std::string>> folders;
+    return folders;
+}
+
+std::string ReadTemplateText(std::string_view path) {
+    for (const auto& [prefix, folder] : SearchFolders()) {
+        if (path.rfind(prefix, 0) != 0) continue;
+        const auto file = std::filesystem::path(folder) / (std::string(path.substr(prefix.size())) + ".json");
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    return ReadAssetText(std::string(path) + ".json");
+}
+}  // namespace
+
 std::shared_ptr<const Template> Template::Get(std::string_view path) {
     if (auto it = Overrides().find(path); it != Overrides().end()) return it->second;
     if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-    auto t = Parse(std::string(path), ReadAssetText(std::string(path) + ".json"));
+    auto t = Parse(std::string(path), ReadTemplateText(path));
     Cache()[std::string(path)] = t;
     return t;
 }
@@ -291,6 +311,10 @@ std::shared_ptr<const Template> Template::FromText(std::string path, std::string
 }
 
 void Template::ClearCache() { Cache().clear(); }
+
+void Template::AddSearchFolder(std::string prefix, std::string folder) {
+    SearchFolders().emplace_back(std::move(prefix), std::move(folder));
+}
 
 void Template::Override(std::string path, std::shared_ptr<const Template> t) {
     if (t)
@@ -325,7 +349,8 @@ Node* Instantiate(World& world, const Template& t, Node* parent, const Json& wit
                 ctx.instanceRoot = nullptr;
             }
         } else {
-            built.push_back(BuildNode(body, holder, ctx, params, true));
+            built.push_back(body.contains("use") ? BuildUse(body, holder, ctx, params)
+                                                 : BuildNode(body, holder, ctx, params, true));
         }
         for (auto& link : ctx.pendingLinks) link();
         for (auto& hook : ctx.afterBuild) hook();

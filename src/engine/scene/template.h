@@ -52,6 +52,9 @@ public:
     static void ClearCache();
     /// Registers a template under a path, replacing the file version (downloaded pieces).
     static void Override(std::string path, std::shared_ptr<const Template> t);
+    /// Templates whose path starts with `prefix` are read from `folder` instead of the assets ("tests/" from a
+    /// folder of test scenes); read when first asked for.
+    static void AddSearchFolder(std::string prefix, std::string folder);
 };
 
 /// The state of one instantiation, shared by nested templates.

@@ -39,7 +39,8 @@ Node* World::CreateNode(std::string name, Node* parent) {
 }
 
 void World::Destroy(Node* node) {
-    if (!node || node->destroying) return;
+    if (!node || node->destroying || node->destroyQueued) return;
+    node->destroyQueued = true;
     destroyQueue.push_back(node);
 }
 

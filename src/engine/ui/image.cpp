@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include "engine/ui/sprite.h"
+#include "engine/ui/dynamic_picture.h"
 
 namespace engine {
 
@@ -48,12 +48,7 @@ ImageStyle Image::Look(const Theme& theme) const {
     return look;
 }
 
-void Image::SetPicture(std::shared_ptr<const Sprite> value) {
-    picture = std::move(value);
-    sprite = picture ? picture->Path() : std::string();
-}
-
-const Sprite* Image::PixelPicture() const { return picture && picture->HasPixels() ? picture.get() : nullptr; }
+const DynamicPicture* Image::ShownPicture() const { return picture && !picture->Empty() ? picture.get() : nullptr; }
 
 void Image::OnCopied(const Component& source, const CloneMap&) { picture = static_cast<const Image&>(source).picture; }
 

@@ -6,8 +6,8 @@
 /// from its distance function, so panels need no art: corner `radius`, a vertical `gradient` to `colorBottom`,
 /// an outline and a soft drop shadow. A `style` names a panel style in the theme, which then supplies those
 /// values and `color` tints it. Either kind can be filled partly: a horizontal or vertical bar, or a radial
-/// sweep, by `fillAmount`. A sprite handed over while the game runs (`SetPicture`) may hold pixels of its own (a
-/// video frame, a downloaded avatar); those are drawn whole, tinted by `color`, fitted when `preserveAspect`.
+/// sweep, by `fillAmount`. A picture made while the game runs (`SetPicture`: a video frame, a downloaded avatar)
+/// is drawn in place of the sprite while it is set: whole, tinted by `color`, fitted when `preserveAspect`.
 #include <memory>
 #include <string>
 
@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class Sprite;
+class DynamicPicture;
 
 enum class ImageFill { None, Horizontal, Vertical, Radial };
 template <>
@@ -54,12 +54,11 @@ public:
     /// The look after applying the theme's style: colours already tinted by `color`.
     ImageStyle Look(const Theme& theme) const;
 
-    /// Shows a sprite: one that names an asset picture becomes `sprite`; one that holds pixels is drawn from them.
-    /// Null shows nothing but the image's own panel.
-    void SetPicture(std::shared_ptr<const Sprite> value);
-    const std::shared_ptr<const Sprite>& Picture() const { return picture; }
-    /// The pixel sprite being shown, or null.
-    const Sprite* PixelPicture() const;
+    /// Shows a picture in place of the sprite; null shows the sprite again.
+    void SetPicture(std::shared_ptr<const DynamicPicture> value) { picture = std::move(value); }
+    const std::shared_ptr<const DynamicPicture>& Picture() const { return picture; }
+    /// The picture being shown, or null when there is none or it holds no pixels.
+    const DynamicPicture* ShownPicture() const;
 
     bool SetAnimated(std::string_view property, const float* values, int count) override;
     bool HasAnimated(std::string_view property) const override;
@@ -67,7 +66,7 @@ public:
 private:
     void OnCopied(const Component& source, const CloneMap& map) override;
 
-    std::shared_ptr<const Sprite> picture;
+    std::shared_ptr<const DynamicPicture> picture;
 };
 
 }  // namespace engine

@@ -5,13 +5,13 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dynamic_picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/scratch_surface.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite.h"
 
 namespace engine {
 
@@ -249,7 +249,7 @@ void UiPainter::PaintImage(const UiElement& e, const Theme& theme) {
     Vec2 min(0), max = e.size;
     const float scale = std::max(toPixels.UniformScale(), 1e-6f);
 
-    if (const Sprite* picture = image.PixelPicture()) {
+    if (const DynamicPicture* picture = image.ShownPicture()) {
         PaintPicture(e, *picture, look);
         return;
     }
@@ -445,7 +445,7 @@ void UiPainter::PaintScratch(const UiElement& e, const Theme& theme) {
     Use(scissor, nullptr);
 }
 
-void UiPainter::PaintPicture(const UiElement& e, const Sprite& picture, const ImageStyle& look) {
+void UiPainter::PaintPicture(const UiElement& e, const DynamicPicture& picture, const ImageStyle& look) {
     Vec2 min(0), max = e.size;
     if (e.image->preserveAspect) {
         const Vec2 own(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));

@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/ui/dynamic_picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/scratch_surface.h"
-#include "engine/ui/sprite.h"
 
 namespace engine {
 
@@ -192,7 +192,7 @@ void UiRenderer::PrepareTextures(const UiFrame& frame, const UiScreen& screen, M
                 x.version = s.MaskVersion();
             }
         }
-        if (const Sprite* picture = e.image ? e.image->PixelPicture() : nullptr) {
+        if (const DynamicPicture* picture = e.image ? e.image->ShownPicture() : nullptr) {
             External& x = ExternalFor(*e.image);
             if (!x.texture || x.source != picture || x.version != picture->Version()) UploadPicture(x, *picture);
         }
@@ -234,7 +234,7 @@ void UiRenderer::PrepareTextures(const UiFrame& frame, const UiScreen& screen, M
     std::erase_if(externals, [](const auto& entry) { return !entry.second.used; });
 }
 
-void UiRenderer::UploadPicture(External& x, const Sprite& picture) {
+void UiRenderer::UploadPicture(External& x, const DynamicPicture& picture) {
     // The shader takes external pictures premultiplied; opaque pixels already are.
     const std::vector<uint8_t>& rgba = picture.Pixels();
     const uint8_t* pixels = rgba.data();

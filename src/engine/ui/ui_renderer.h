@@ -17,7 +17,7 @@ namespace engine {
 
 class Component;
 class ModelPainter;
-class Sprite;
+class DynamicPicture;
 
 class UiRenderer {
 public:
@@ -37,12 +37,12 @@ private:
         gl::Framebuffer framebuffer;
         gl::Renderbuffer depth;
         int width = 0, height = 0;
-        const void* source = nullptr;  ///< The pixel sprite last uploaded.
+        const void* source = nullptr;  ///< The picture last uploaded.
         uint64_t version = 0;
         bool used = false;
     };
     External& ExternalFor(Component& owner);
-    void UploadPicture(External& x, const Sprite& picture);
+    void UploadPicture(External& x, const DynamicPicture& picture);
     void Upload(gl::Texture& texture, int& uploadedSize, int size, const uint8_t* pixels, GLenum format, int top,
                 int bottom, bool whole);
 

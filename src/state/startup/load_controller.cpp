@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "state/modules.h"
-#include "state/startup/pool_loading.h"
+#include "world/piece_pool.h"
 
 namespace quorvane {
 namespace {
@@ -21,10 +21,9 @@ constexpr float kCloseSeconds = 1.2f;
 constexpr int kDownloadPhase = 0;
 constexpr int kBuildPhase = 1;
 
-/// The pools' object when the track can build pools on it, else null.
-engine::Node* Pools() {
-    if (poolLoadingHooks.Empty() || !Modules::poolTerrains) return nullptr;
-    return Modules::poolTerrains.Get();
+/// The track-piece pools to build, or null when the scene has none.
+CreatePoolTerrains* Pools() {
+    return Modules::poolTerrains ? Modules::poolTerrains->Get<CreatePoolTerrains>() : nullptr;
 }
 
 }  // namespace
@@ -56,18 +55,18 @@ void LoadController::CallStart() {
 }
 
 void LoadController::CallRun() {
-    if (engine::Node* pools = Pools()) poolLoadingHooks.startLoading(*pools);
+    if (CreatePoolTerrains* pools = Pools()) pools->StartLoading();
     After("CheckProgress", kCheckPeriod, [this] { CheckProgress(); });
 }
 
 float LoadController::Percent() const {
-    engine::Node* pools = Pools();
-    return pools ? poolLoadingHooks.getPercent(*pools) : 1.0f;
+    const CreatePoolTerrains* pools = Pools();
+    return pools ? pools->GetPercent() : 1.0f;
 }
 
 int LoadController::Phase() const {
-    engine::Node* pools = Pools();
-    return pools ? poolLoadingHooks.indexLoad(*pools) : kBuildPhase;
+    const CreatePoolTerrains* pools = Pools();
+    return pools ? pools->indexLoad : kBuildPhase;
 }
 
 void LoadController::ShowProgress(float fill) {
@@ -90,7 +89,7 @@ void LoadController::CheckProgress() {
         // The download is over: the bar starts again for building the pools.
         fill = 0;
         if (auto* bar = imgProgress ? imgProgress->Get<engine::Image>() : nullptr) bar->fillAmount = fill;
-        if (engine::Node* pools = Pools()) poolLoadingHooks.callStart(*pools);
+        if (CreatePoolTerrains* pools = Pools()) pools->CallStart();
     }
     After("CheckProgress", kCheckPeriod, [this] { CheckProgress(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 /// The loading screen: it has the track-piece pools built while a bar fills, colour blending from `colorStart` to
 /// `colorEnd`, under "Downloading (NN%)" and then "Installing (NN%)", plays the closing effect and loads the main
-/// scene. The pools' object and the pickup pool are published first; they keep themselves across the load.
+/// scene. The pools' object and the pickup pool are published first; they keep themselves across the load. A
+/// scene without pools to build is loaded at once.
 ///
 /// Timeline: `CallStart` (bound to the end of the screen's opening clip) publishes the pools, `CallRun` follows a
 /// second later and starts the loading, `CheckProgress` runs every 0.02 s until the pools are built, and

@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/dynamic_picture.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
 
 namespace quorvane {
 
@@ -57,7 +57,7 @@ void VideoPlayer::ShowFrame() {
     shownFrame = video.FrameNumber();
     ++framesShown;
     if (!picture) {
-        picture = engine::Sprite::FromPixels(video.Width(), video.Height(), video.Pixels());
+        picture = engine::DynamicPicture::FromPixels(video.Width(), video.Height(), video.Pixels());
     } else {
         picture->SetPixels(video.Width(), video.Height(), video.Pixels().data());
     }

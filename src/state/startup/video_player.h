@@ -1,6 +1,6 @@
 #pragma once
 /// Plays a video into an interface image: the boot page's splash. It decodes the file's frames as real time goes
-/// (so a paused game does not freeze it) into a pixel sprite that the image shows, and plays the video's sound
+/// (so a paused game does not freeze it) into a picture that the image shows, and plays the video's sound
 /// track, a clip started `soundAt` seconds in, unless `muted`. The last frame stays up once the video ends.
 ///
 /// Videos made while the game is built live in the generated folder; `file` names one there.
@@ -12,7 +12,7 @@
 #include "engine/video/theora_video.h"
 
 namespace engine {
-class Sprite;
+class DynamicPicture;
 }
 
 namespace quorvane {
@@ -44,7 +44,7 @@ private:
     void StartSound();
 
     engine::TheoraVideo video;
-    std::shared_ptr<engine::Sprite> picture;
+    std::shared_ptr<engine::DynamicPicture> picture;
     bool playing = false;
     bool soundStarted = false;
     double startedAt = 0;  ///< Real time at Play.

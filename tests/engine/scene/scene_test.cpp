@@ -137,6 +137,7 @@ TEST_F(SceneTest, RefReadsNullOnceItsTargetIsDestroyed) {
     Ref<Recorder> comp = child->Add<Recorder>();
     world.Destroy(n);
     EXPECT_TRUE(ref);  // deferred to the end of the frame
+    EXPECT_TRUE(n->IsDestroying());
     StepFrame(world);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(comp);
@@ -329,6 +330,12 @@ TEST_F(SceneTest, TemplatesTakeParametersRepeatAndMirror) {
     ASSERT_EQ(fence->ChildCount(), 4u);
     EXPECT_EQ(fence->Child(2)->LocalPosition(), Vec3(2, 3, 10));
     EXPECT_EQ(fence->Child(2)->name, "Post 2");
+    // A template whose root is itself a use of another.
+    auto alias =
+        Template::FromText("test/alias", R"({"node": {"use": "test/post", "with": {"h": 7}, "name": "Tall"}})");
+    Node* tall = Instantiate(world, *alias, nullptr);
+    EXPECT_EQ(tall->name, "Tall");
+    EXPECT_EQ(tall->LocalPosition(), Vec3(2, 7, 0));
     Node* left = fence->Find("Left");
     EXPECT_EQ(left->tag, "left-1");
     EXPECT_FLOAT_EQ(left->LocalPosition().x, -2);

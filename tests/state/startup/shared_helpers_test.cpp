@@ -93,36 +93,26 @@ TEST_F(SoundHelpers, ALoopTakesTheVolumeOfItsKindAndReplacesTheLoopBefore) {
 
 using SceneHelpers = SceneStateTest;
 
-TEST_F(SceneHelpers, ItemsSitOnTheBoneOfTheBodyAndAreFoundHiddenAndRemovedByName) {
-    engine::Node* hero = Load(R"({"node": {"name": "Hero", "children": [
-        {"name": "Hips", "children": [{"name": "Spine", "children": [{"name": "HandR"}]}]},
-        {"name": "HandR"}]}})");
-    engine::Node* board = Load(R"({"node": {"name": "Board", "active": false, "components": [
-        {"type": "ItemAddHero", "setupItem": [
-          {"codeBody": "001", "nameBoneAdd": "HandR", "localPoint": [0, 0.5, 1], "localAngle": [0, 90, 0],
-           "localScale": [1, 2, 3]},
-          {"codeBody": "001", "nameBoneAdd": "Spine"},
-          {"codeBody": "002", "nameBoneAdd": "Tail"}]}]}})");
-
+TEST_F(SceneHelpers, ItemModelsAreAttachedFoundHiddenAndRemovedByTheirSlotName) {
+    engine::Node* hero =
+        Load(R"({"node": {"name": "Hero", "children": [{"name": "Hips", "children": [{"name": "Feet"}]}]}})");
+    engine::Node* board = Load(R"({"node": {"name": "Board", "components": [{"type": "ItemAddHero", "setupItem": [
+        {"codeBody": "001", "nameBoneAdd": "Feet", "localPoint": [0, -0.1, 0]}]}]}})");
     engine::Node* skis = Modules::SetModelUseItem(hero, "001", board, "Skis");
     ASSERT_NE(skis, nullptr);
-    EXPECT_EQ(skis->Parent(), world.Find("Hero/Hips/Spine/HandR"));  // the first match, depth first
-    EXPECT_EQ(skis->name, "Skis");
-    EXPECT_NEAR(glm::distance(skis->LocalPosition(), engine::Vec3(0, 0.5f, 1)), 0, 1e-5f);
-    EXPECT_NEAR(glm::distance(skis->LocalEuler(), engine::Vec3(0, 90, 0)), 0, 1e-3f);
-    EXPECT_EQ(skis->LocalScale(), engine::Vec3(1, 2, 3));
-
-    EXPECT_EQ(Modules::SetModelUseItem(hero, "002", board, "Rocket")->Parent(), hero);  // no such bone: the hero
-    EXPECT_EQ(Modules::SetModelUseItem(hero, "003", board, "Magnet"), nullptr);         // no placement: nothing
-    EXPECT_EQ(Modules::GetModelUseItem(hero, "Magnet"), nullptr);
-
+    EXPECT_EQ(skis->Parent(), world.Find("Hero/Hips/Feet"));
+    EXPECT_EQ(Modules::SetModelUseItem(hero, "002", board, "Rocket"), nullptr);  // no placement for that body
     EXPECT_EQ(Modules::GetModelUseItem(hero, "Skis"), skis);
+    EXPECT_EQ(Modules::GetChildGameObject(hero, "Skis"), skis);
     EXPECT_EQ(Modules::HideModelUseItem(hero, "Skis"), skis);
     EXPECT_FALSE(skis->ActiveSelf());
     Modules::RemoveModelUseItem(hero, "Skis");
-    Run(1.0 / 60);
     EXPECT_EQ(Modules::GetModelUseItem(hero, "Skis"), nullptr);
+    // A missing hero or template is no error.
     EXPECT_EQ(Modules::SetModelUseItem(nullptr, "001", board, "Skis"), nullptr);
+    EXPECT_EQ(Modules::SetModelUseItem(hero, "001", nullptr, "Skis"), nullptr);
+    EXPECT_EQ(Modules::HideModelUseItem(nullptr, "Skis"), nullptr);
+    Modules::RemoveModelUseItem(nullptr, "Skis");
 }
 
 TEST_F(SceneHelpers, ALayerGoesToTheWholeTreeOnlyWhenAsked) {

@@ -17,12 +17,12 @@
 #include "engine/platform/permissions.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/display.h"
+#include "engine/ui/dynamic_picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "startup_fixture.h"
 #include "state/saved_keys.h"
 #include "state/startup/video_player.h"
-#include "startup_fixture.h"
 #include "texts/all_languages.h"
 
 namespace quorvane::test {
@@ -95,7 +95,7 @@ TEST_F(GameStart, AFirstLaunchReachesTheMainSceneWithTheRegistryAliveAndTheDefau
     EXPECT_TRUE(Modules::listResources);
     EXPECT_TRUE(Modules::skyNormal);
     EXPECT_TRUE(Modules::audioBGMenu);
-    EXPECT_TRUE(Modules::iconAvatarNull);
+    EXPECT_EQ(Modules::iconAvatarNull, "scenes/boot/avatar_null.svg");
     EXPECT_EQ(AllLanguages::listFontLangA.size(), 11u);
     EXPECT_EQ(AllLanguages::listIconLang.size(), 11u);
     EXPECT_EQ(Modules::fbLinkAvatar, Modules::linkAvatarNull + "001.jpg");
@@ -162,7 +162,7 @@ TEST_F(GameStart, TheSplashVideoPlaysIntoItsImageWithItsSoundUnlessMusicIsOff) {
         ASSERT_NE(boot, nullptr);
         const auto* player = boot->Get<VideoPlayer>();
         EXPECT_GT(player->FramesShown(), 30u);  // 30 frames a second, decoded as time goes
-        const auto* picture = game->World().Find("Boot/Splash/Video")->Get<engine::Image>()->PixelPicture();
+        const auto* picture = game->World().Find("Boot/Splash/Video")->Get<engine::Image>()->ShownPicture();
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->Width(), 480);
         const auto* sound = boot->Get<engine::AudioSource>();
@@ -207,21 +207,22 @@ TEST_F(GameStart, AJapaneseSystemStartsInJapaneseFromTheBootPageOn) {
 }
 
 TEST_F(GameStart, AStoreLinkAnsweredLateStillArrivesAndABadOneIsRefused) {
-    for (const auto& [reply, expected] : {std::pair{"  https://store.example/quorvane\n", "https://store.example/quorvane"},
-                                          {"file:///etc/passwd", ""}}) {
+    for (const auto& [reply, expected] :
+         {std::pair{"  https://store.example/quorvane\n", "https://store.example/quorvane"},
+          {"file:///etc/passwd", ""}}) {
         engine::testing::LocalServer web;
         std::mutex formLock;
         std::string form;  // written on the server's thread
         const std::string body = reply;
-        web.server.Post("/Mendrak/Tavrilo/ChangeLink.php", [&](const httplib::Request& request,
-                                                               httplib::Response& response) {
-            {
-                const std::lock_guard lock(formLock);
-                form = request.body;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            response.set_content(body, "text/plain");
-        });
+        web.server.Post("/Mendrak/Tavrilo/ChangeLink.php",
+                        [&](const httplib::Request& request, httplib::Response& response) {
+                            {
+                                const std::lock_guard lock(formLock);
+                                form = request.body;
+                            }
+                            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                            response.set_content(body, "text/plain");
+                        });
         const auto answered = [&] {
             const std::lock_guard lock(formLock);
             return !form.empty();

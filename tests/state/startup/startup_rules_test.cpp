@@ -7,7 +7,6 @@
 #include "state/saved_keys.h"
 #include "state/startup/load_controller.h"
 #include "state/startup/load_data_game.h"
-#include "state/startup/pool_loading.h"
 #include "state/startup/store_link.h"
 
 namespace quorvane::test {
@@ -71,13 +70,21 @@ TEST(LoadingText, NamesThePhaseAndTheRoundedPercentage) {
     for (const auto& [phase, fill, text] : cases) EXPECT_EQ(LoadingText(phase, fill), text) << fill;
 }
 
-/// A loading screen over pools whose progress the test sets.
+/// A loading screen over track-piece pools of fifty pieces, which take a second to build (one a physics step).
 class LoadingScreen : public SceneStateTest {
 protected:
     void SetUp() override {
         SceneStateTest::SetUp();
+        engine::Template::Override(
+            "tests/startup_piece",
+            engine::Template::FromText("tests/startup_piece", R"({"node": {"name": "Piece", "components": [
+                {"type": "TerrainInformation", "codeTerrain": "P", "lengthTerrain": 10}]}})"));
+        std::string pieces = "\"P\"";
+        for (int i = 1; i < 50; ++i) pieces += ", \"P\"";
         Load(R"({"nodes": [
-            {"name": "Pools"},
+            {"name": "Pools", "components": [{"type": "CreatePoolTerrains", "listTypeTerrain": ["tests/startup_piece"],
+              "listSceneTerrain": [{"listTerrain": [)" +
+             pieces + R"(]}]}]},
             {"name": "Screen", "components": [
               {"type": "LoadController", "nameSceneLoad": "NoSuchScene", "poolTerrains": "Pools",
                "imgProgress": "Screen/Bar", "typeStateLoad": "Screen/State", "effectPanel": "Screen/Close",
@@ -88,69 +95,42 @@ protected:
                {"name": "Close", "active": false}]}]})");
         controller = world.Find("Screen")->Get<LoadController>();
     }
-    void TearDown() override {
-        poolLoadingHooks = {};
-        SceneStateTest::TearDown();
-    }
-
-    void UseTestPools() {
-        poolLoadingHooks.startLoading = [this](engine::Node&) { calls.push_back("start"); };
-        poolLoadingHooks.getPercent = [this](engine::Node&) { return percent; };
-        poolLoadingHooks.indexLoad = [this](engine::Node&) { return phase; };
-        poolLoadingHooks.callStart = [this](engine::Node&) {
-            calls.push_back("build");
-            phase = 1;
-            percent = 0;
-        };
-    }
 
     std::string State() { return world.Find("Screen/State")->Get<engine::Label>()->text; }
     engine::Image& Bar() { return *world.Find("Screen/Bar")->Get<engine::Image>(); }
+    bool Closing() { return world.Find("Screen/Close")->ActiveSelf(); }
 
     LoadController* controller = nullptr;
-    float percent = 0;
-    int phase = 0;
-    std::vector<std::string> calls;
 };
 
-TEST_F(LoadingScreen, DownloadsThenBuildsThePoolsThenClosesAndStaysWithoutAMainScene) {
-    UseTestPools();
+TEST_F(LoadingScreen, FillsTheBarWhileThePoolsAreBuiltThenClosesAndStaysWithoutAMainScene) {
     controller->CallStart();
     EXPECT_EQ(Modules::poolTerrains.Get(), world.Find("Pools"));
     Run(0.9);
-    EXPECT_TRUE(calls.empty());  // the loading begins a second after the screen is up
-    Run(0.2);
-    EXPECT_EQ(calls, std::vector<std::string>{"start"});
+    EXPECT_EQ(State(), "");  // the building begins a second after the screen is up
+    Run(0.6);
+    const float fill = Bar().fillAmount;
+    EXPECT_GT(fill, 0.1f);
+    EXPECT_LT(fill, 0.9f);
+    EXPECT_EQ(State(), LoadingText(1, fill));
+    EXPECT_NEAR(Bar().color.x, 1 - fill, 1e-5f);  // blended from the start colour to the end colour
+    EXPECT_NEAR(Bar().color.y, fill, 1e-5f);
+    EXPECT_FALSE(Closing());
 
-    percent = 0.5f;
-    Run(0.05);
-    EXPECT_EQ(State(), "Downloading (50%)");
-    EXPECT_FLOAT_EQ(Bar().fillAmount, 0.5f);
-    EXPECT_NEAR(Bar().color.x, 0.5f, 1e-5f);
-    EXPECT_NEAR(Bar().color.y, 0.5f, 1e-5f);
-
-    percent = 1;
-    Run(0.05);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "build"}));
-    EXPECT_FALSE(world.Find("Screen/Close")->ActiveSelf());  // a finished download is not the end
-    percent = 0.3f;
-    Run(0.05);
-    EXPECT_EQ(State(), "Installing (30%)");
-
-    percent = 1;
-    Run(0.05);
-    EXPECT_TRUE(world.Find("Screen/Close")->ActiveSelf());
+    Run(0.8);
+    EXPECT_EQ(State(), "Installing (100%)");
+    EXPECT_TRUE(Closing());
     EXPECT_FLOAT_EQ(Bar().color.w, 0);
     Run(2);
-    EXPECT_NE(world.Find("Screen"), nullptr);  // no scene to go to: the screen stays, the game goes on
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_NE(world.Find("Screen"), nullptr);  // no scene to go to: the screen stays, and the game goes on
 }
 
 TEST_F(LoadingScreen, WithoutPoolsToBuildItIsDoneAtOnce) {
+    controller->poolTerrains = nullptr;
     controller->CallStart();
     Run(1.1);
     EXPECT_EQ(State(), "Installing (100%)");
-    EXPECT_TRUE(world.Find("Screen/Close")->ActiveSelf());
+    EXPECT_TRUE(Closing());
 }
 
 TEST(LabelFonts, ANameGivesTheRoleAndTheLanguageAndABadOneChangesNothing) {

@@ -1,0 +1,111 @@
+#include "bot.h"
+
+#include <cmath>
+
+#include "engine/physics/physics_world.h"
+#include "state/modules.h"
+#include "world/terrain_controller.h"
+
+namespace drive {
+
+namespace {
+constexpr float kLaneWidth = 5;                      ///< Lane centres lie at x = 5 × lane.
+constexpr int kReactionFrames = 15;                  ///< A quarter of a second.
+constexpr int kActionFrames = 14;                    ///< Time an action takes to play out before the next one.
+constexpr float kEyeHeights[] = {0.5f, 1.4f, 2.3f};  ///< Above the hero's feet: low, chest, head.
+constexpr float kLookAhead = 1.4f;                   ///< Seconds of track the autopilot looks at.
+constexpr float kActBefore = 0.45f;                  ///< Seconds before an obstacle at which it acts.
+}  // namespace
+
+float Bot::WorldSpeed() {
+    auto* track = quorvane::TerrainController::Main();
+    if (!track || track->listShowTerrain.empty() || !track->listShowTerrain.front()) return speed;
+    const float z = track->listShowTerrain.front()->Position().z;
+    if (hasPieceZ && z < lastPieceZ) {
+        const float measured = (lastPieceZ - z) / static_cast<float>(engine::Time::kFrame);
+        if (measured > 1 && measured < 400) speed = speed * 0.8f + measured * 0.2f;
+    }
+    lastPieceZ = z;
+    hasPieceZ = true;
+    return speed;
+}
+
+Bot::Lane Bot::Look(engine::Vec3 hero, int lane, float reach) const {
+    Lane result;
+    auto* physics = game.World().Service<engine::PhysicsWorld>();
+    if (!physics) return result;
+    const float x = lane * kLaneWidth;
+    const bool centre = std::fabs(x - hero.x) < 0.5f;
+    // A lane exists where there is ground a little ahead of the hero.
+    const auto ground =
+        physics->Raycast({x, hero.y + 3, hero.z + 6}, {0, -1, 0}, 12, engine::PhysicsWorld::kAllLayers, false);
+    result.exists = centre || ground.has_value();
+    if (!result.exists) return result;
+
+    bool hit[3] = {};
+    float nearest[3] = {1e9f, 1e9f, 1e9f};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vec3 eye(x, hero.y + kEyeHeights[i], hero.z + 1.2f);
+        if (auto h = physics->Raycast(eye, {0, 0, 1}, reach, engine::PhysicsWorld::kAllLayers, false)) {
+            // Slopes (ramps) are run up, not dodged.
+            if (h->normal.y > 0.35f) continue;
+            hit[i] = true;
+            nearest[i] = h->distance;
+        }
+    }
+    if (hit[0] && !hit[1] && !hit[2]) {
+        result.need = Need::Jump;
+        result.distance = nearest[0];
+    } else if (!hit[0] && !hit[1] && hit[2]) {
+        result.need = Need::Roll;
+        result.distance = nearest[2];
+    } else if (hit[0] || hit[1]) {
+        result.need = Need::Dodge;
+        result.distance = std::min(nearest[0], nearest[1]);
+    }
+    return result;
+}
+
+void Bot::Decide() {
+    const uint64_t now = game.World().GetTime().frame;
+    if (now < busyUntil) return;
+    engine::Node* hero = quorvane::Modules::mainCharacter.Get();
+    if (!hero) return;
+    const engine::Vec3 p = hero->Position();
+    const float v = WorldSpeed();
+    const float reach = std::max(20.0f, v * kLookAhead);
+    const float actAt = v * kActBefore + v * kReactionFrames * static_cast<float>(engine::Time::kFrame);
+    const int lane = static_cast<int>(std::lround(p.x / kLaneWidth));
+
+    const Lane here = Look(p, lane, reach);
+    if (here.need == Need::Nothing || here.distance > actAt) return;
+
+    auto plan = [&](engine::Key key) {
+        planned.push_back({now + kReactionFrames, key});
+        busyUntil = now + kReactionFrames + kActionFrames;
+    };
+    if (here.need == Need::Jump) return plan(engine::Key::Up);
+    if (here.need == Need::Roll) return plan(engine::Key::Down);
+
+    // Dodge: the side lane that stays clear longest; a jump or roll there counts as clear enough.
+    const Lane left = Look(p, lane - 1, reach), right = Look(p, lane + 1, reach);
+    auto score = [](const Lane& l) {
+        if (!l.exists) return -1.0f;
+        if (l.need == Need::Dodge) return l.distance;
+        return 1e6f + (l.need == Need::Nothing ? 1.0f : 0.0f);
+    };
+    const float sl = score(left), sr = score(right);
+    if (sl < 0 && sr < 0) return plan(engine::Key::Up);  // nowhere to go: try to hop onto it
+    plan(sl >= sr ? engine::Key::Left : engine::Key::Right);
+}
+
+std::optional<engine::Key> Bot::Step() {
+    Decide();
+    const uint64_t now = game.World().GetTime().frame;
+    if (planned.empty() || planned.front().frame > now) return std::nullopt;
+    const engine::Key key = planned.front().key;
+    planned.pop_front();
+    return key;
+}
+
+}  // namespace drive

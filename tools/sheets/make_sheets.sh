@@ -1,0 +1,156 @@
+#!/bin/bash
+# Contact sheets of the cast: every figure in poses sampled from its clips, laid out with `montage`.
+#
+#     tools/sheets/make_sheets.sh [OUT_DIR]            # all sheets (default: build/sheets)
+#     tools/sheets/make_sheets.sh OUT_DIR hero_clips   # one sheet by name
+#
+# Sheets: hero (six poses, seen from the chase camera and from the front), hero_clips (every hero clip as a
+# strip of frames), chaser, car, board. Needs a build (quorvane-sheet) and ImageMagick.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$root/build/sheets}
+only=${2:-}
+tool=$root/build/quorvane-sheet
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# frames MODEL VIEW SIZE NAME POSE... : renders poses into $work/NAME/, one PNG each, in order. The picture
+# frames $frame units of height around $look (the guard is taller than the heroes).
+frame=3.6
+look=1.5
+frames() {
+    local model=$1 view=$2 size=$3 name=$4
+    shift 4
+    "$tool" --view "$view" --size "$size" --frame "$frame" --look "$look" --out "$work/$name" "$model" "$@" \
+        > /dev/null
+}
+
+# strip MODEL VIEW STATE LENGTH COUNT [LIFT [FRAME [ITEM]]] : COUNT frames spread over the clip's first LENGTH
+# seconds, in a labelled row; LIFT raises the model (airborne clips, whose height the game moves), FRAME widens the
+# view (falls that travel), ITEM is attached as the game would (a board under the feet); "-" keeps a default.
+rows=()
+strip() {
+    local model=$1 view=$2 state=$3 length=$4 count=$5 lift=${6:--} height=${7:--} item=${8:--}
+    local name="strip_${#rows[@]}" poses=() extra=() i
+    [[ $lift != - ]] && extra+=(--lift "$lift")
+    [[ $item != - ]] && extra+=(--attach "$item")
+    for ((i = 0; i < count; i++)); do
+        poses+=("$state@$(awk -v l="$length" -v i="$i" -v n="$count" 'BEGIN { printf "%.3f", l * i / (n - 1) }')")
+    done
+    local saved=$frame
+    [[ $height != - ]] && frame=$height
+    frames "$model" "$view" 200x250 "$name" "${extra[@]}" "${poses[@]}"
+    frame=$saved
+    montage "$work/$name"/*.png -tile "${count}x1" -geometry +1+1 "$work/$name.png"
+    convert "$work/$name.png" -gravity northwest -background white -splice 0x24 -pointsize 18 \
+        -annotate +6+2 "$state ($view, ${length} s)" "$work/$name.png"
+    rows+=("$work/$name.png")
+}
+
+want() { [[ -z "$only" || "$only" == "$1" ]]; }
+
+hero=models/cast/hero_001
+board=models/cast/board_003
+if want hero; then
+    # five poses on foot and one on the board, from the chase camera (top row) and from the front
+    poses=(RunNormal@0.06 LeftNormal@0.06 JumpNormal@0.34 DownNormal@0.26 IdleMenu@0)
+    for view in rear three; do
+        frames $hero $view 320x400 "hero_$view" "${poses[@]}"
+        frames $hero $view 320x400 "hero_board_$view" --attach $board RunSkis@0.2
+    done
+    montage "$work/hero_rear"/*.png "$work/hero_board_rear"/*.png "$work/hero_three"/*.png \
+        "$work/hero_board_three"/*.png -tile 6x2 -geometry +2+2 "$out/hero.png"
+fi
+
+if want hero_clips; then
+    rows=()
+    while read -r state view length lift height item; do
+        strip $hero "$view" "$state" "$length" 8 "$lift" "$height" "$item"
+    done << EOF
+RunNormal side 0.4375
+RunNormal rear 0.4375
+LeftNormal rear 0.2
+RightNormal rear 0.2
+JumpNormal side 0.9 1.0
+JumpNormal2 side 0.9 1.0
+JumpPower three 1.1 1.0
+FallNormal three 0.6 1.0
+LandNormal side 0.22
+DownNormal side 0.6
+Stumble side 0.7 - 4.5
+SideLeft rear 0.6
+DieFront side 1.0 - 6
+DieBack side 1.0 - 6
+DieBackScene rear 0.74 - 9
+DieCatch three 1.3
+Revive side 0.6 - 5
+IdleMenu three 2.4
+ActionMenu front 1.6
+ActionMenuB front 1.4
+OhNoMenu three 1.1
+CallSkis side 0.6 - 4.5 $board
+RunSkis rear 1.2 - - $board
+LeftSkis rear 0.18 - - $board
+JumpSkis three 1.05 1.0 - $board
+DownSkis side 0.6 - - $board
+FallSkis three 0.6 1.0 - $board
+LeftSkisWall rear 0.375 - - $board
+RunMagnet side 0.4375
+FlyCamCatch side 0.9 1.0
+FlyCamPickUp side 0.6 1.0
+FlyCamSway side 1.6 1.0
+FlyCamDrop side 0.6
+RunRocket side 1.0 1.0
+LeftRocket rear 0.18 1.0
+EOF
+    montage "${rows[@]}" -tile 1x -geometry +0+2 "$out/hero_clips.png"
+fi
+
+chaser=models/cast/chaser
+frame=4.2
+look=1.75
+if want chaser; then
+    poses=(Run@0.1 Run@0.3 Jump@0.34 Attack@0.5 Stan@0.6 IdleStart@0.8)
+    frames $chaser rear 320x400 chaser_rear "${poses[@]}"
+    frames $chaser three 320x400 chaser_front "${poses[@]}"
+    montage "$work/chaser_rear"/*.png "$work/chaser_front"/*.png -tile 6x2 -geometry +2+2 "$out/chaser.png"
+fi
+
+if want chaser_clips; then
+    rows=()
+    while read -r state view length lift height; do
+        strip $chaser "$view" "$state" "$length" 8 "$lift" "$height"
+    done << 'EOF'
+Run side 0.5
+Run rear 0.5
+RunStart three 0.8
+Jump side 0.9 1.0
+Fall three 0.6 1.0
+Stan three 1.2
+Attack side 1.0
+IdleStart three 2.4
+EOF
+    montage "${rows[@]}" -tile 1x -geometry +0+2 "$out/chaser_clips.png"
+fi
+
+if want car; then
+    for view in three side back rear top; do
+        "$tool" --view $view --size 360x300 --frame 6 --look 1.6 --out "$work/car_$view" models/cast/chaser_car - \
+            > /dev/null
+    done
+    montage "$work"/car_*/*.png -tile 5x1 -geometry +2+2 "$out/car.png"
+fi
+
+if want board; then
+    for view in three side top; do
+        "$tool" --view $view --size 300x260 --frame 1.6 --look 0 --lift 0.45 --out "$work/board_$view" $board - \
+            > /dev/null
+    done
+    frames $hero rear 300x260 board_ridden --attach $board RunSkis@0.3
+    frames $hero three 300x260 board_ridden3 --attach $board --lift 0.8 JumpSkis@0.5
+    montage "$work"/board_*/*.png -tile 5x1 -geometry +2+2 "$out/board.png"
+fi
+
+ls "$out"
