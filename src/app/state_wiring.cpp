@@ -1,43 +1,21 @@
 // Fills the global state's hooks with the parts of the game that own them: the platform's device identifier and
-// system language, and the text tables' language rules; and gives the track and the hero the state's shared sound
-// and effect operations.
+// system language, and the text tables' language rules.
 #include "app/state_wiring.h"
 
 #include "engine/platform/device_id.h"
 #include "engine/platform/system_language.h"
 #include "engine/scene/world.h"
-#include "hero/hero_hooks.h"
 #include "online/country_codes.h"
-#include "state/effect_lifetime.h"
 #include "state/modules.h"
 #include "state/state_components.h"
 #include "state/state_hooks.h"
 #include "texts/all_languages.h"
 #include "texts/language_set.h"
-#include "world/world_hooks.h"
 
 namespace quorvane {
 
-namespace {
-
-void WireSharedHelpers() {
-    const auto playOnce = [](const ClipRef& clip) { Modules::PlayAudioClipFree(clip); };
-    worldHooks.playAudioClipFree = playOnce;
-    heroHooks.playAudioClipFree = playOnce;
-    worldHooks.setEffectHideObjects = [](engine::Node& effect, const NodeRef& hideObjects) {
-        if (auto* lifetime = effect.Get<DestroyParticle>()) lifetime->hideObjects = hideObjects;
-    };
-    heroHooks.playAudioClipLoop = [](engine::Node& source, const ClipRef& clip, bool music) {
-        Modules::PlayAudioClipLoop(clip, &source, music, false);
-    };
-    heroHooks.stopAudioClipLoop = [](engine::Node& source) { Modules::StopAudioClipLoop(&source); };
-}
-
-}  // namespace
-
 void WireStateHooks(engine::World& world) {
     WireStateHelperHooks();
-    WireSharedHelpers();
     stateHooks.deviceIdentifier = [&world] {
         auto* id = world.Service<engine::DeviceId>();
         return id ? id->Value() : std::string();
@@ -58,13 +36,6 @@ void WireStateHooks(engine::World& world) {
     };
 }
 
-void UnwireStateHooks() {
-    stateHooks = StateHooks{};
-    worldHooks.playAudioClipFree = nullptr;
-    worldHooks.setEffectHideObjects = nullptr;
-    heroHooks.playAudioClipFree = nullptr;
-    heroHooks.playAudioClipLoop = nullptr;
-    heroHooks.stopAudioClipLoop = nullptr;
-}
+void UnwireStateHooks() { stateHooks = StateHooks{}; }
 
 }  // namespace quorvane

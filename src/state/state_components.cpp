@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hero/hero_hooks.h"
 #include "state/debug_controller.h"
 #include "state/effect_lifetime.h"
 #include "state/modules.h"
@@ -13,10 +14,30 @@
 #include "state/startup/page_boot.h"
 #include "state/startup/video_player.h"
 #include "state/state_hooks.h"
+#include "world/world_hooks.h"
 
 namespace quorvane {
 
+namespace {
+
+/// The track and the hero play their sounds and time their effects through the state's helpers.
+void LendHelpersToTheWorldAndTheHero() {
+    const auto playOnce = [](const ClipRef& clip) { Modules::PlayAudioClipFree(clip); };
+    worldHooks.playAudioClipFree = playOnce;
+    heroHooks.playAudioClipFree = playOnce;
+    worldHooks.setEffectHideObjects = [](engine::Node& effect, const NodeRef& hideObjects) {
+        if (auto* lifetime = effect.Get<DestroyParticle>()) lifetime->hideObjects = hideObjects;
+    };
+    heroHooks.playAudioClipLoop = [](engine::Node& source, const ClipRef& clip, bool music) {
+        Modules::PlayAudioClipLoop(clip, &source, music, false);
+    };
+    heroHooks.stopAudioClipLoop = [](engine::Node& source) { Modules::StopAudioClipLoop(&source); };
+}
+
+}  // namespace
+
 void RegisterStateComponents(engine::Registry& registry) {
+    LendHelpersToTheWorldAndTheHero();
     registry.Register<DestroyParticle>("DestroyParticle");
     registry.Register<DestroyMe>("DestroyMe");
     registry.Register<DisableMe>("DisableMe");
