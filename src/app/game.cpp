@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_system.h"
+#include "meta/meta_wiring.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
 #include "state/save_load_data.h"
@@ -37,6 +38,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     platform->Publish(world);
     SaveLoadData::UseStore(std::make_shared<PlatformStore>(platform->Store()));
     WireStateHooks(world);
+    RegisterMetaHooks();
     LoadTextTables(Modules::coinBonusInvite);
 
     engine::DisplayOptions displayOptions;

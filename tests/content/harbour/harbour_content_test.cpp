@@ -1,0 +1,176 @@
+// The Harbour line's templates and pieces, checked as the track lays them and as the runner meets them.
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/physics/physics_components.h"
+#include "engine/scene/template.h"
+#include "harbour_content.h"
+
+namespace harbour_test {
+namespace {
+
+using engine::Json;
+using engine::Node;
+
+constexpr float kShortestPiece = 50;       ///< The laid pieces must reach past the fog.
+constexpr size_t kPieceTriangles = 16000;  ///< About five pieces are in view, in a frame of 80,000.
+constexpr int kTutorialPieces = 4;         ///< The tutorial loops over the line's first four pieces.
+constexpr float kFit = 0.3f;               ///< How closely an obstacle's length and middle match its colliders.
+
+Node* Build(engine::World& world, const std::string& path) { return engine::Instantiate(world, path, nullptr); }
+
+Json TerrainOf(const Node& piece) {
+    const engine::Component* info = FindComponent(piece, "TerrainInformation");
+    return info ? FieldsOf(*info) : Json::object();
+}
+
+/// The nodes a piece starts at every lay, as the piece collects them: children of its display parent, members
+/// of its coin groups, and its further displays.
+std::vector<const Node*> Displays(engine::World& world, const Json& terrain) {
+    std::vector<const Node*> out;
+    auto childrenOf = [&](const Json& path) -> std::vector<const Node*> {
+        std::vector<const Node*> children;
+        if (const Node* parent = path.is_string() ? world.Find(path.get<std::string>()) : nullptr)
+            for (const auto& child : parent->Children()) children.push_back(child.get());
+        return children;
+    };
+    for (const Node* n : childrenOf(terrain.value("containDisplays", Json()))) out.push_back(n);
+    for (const Node* group : childrenOf(terrain.value("coinDisplays", Json())))
+        for (const auto& coin : group->Children()) out.push_back(coin.get());
+    for (const auto& entry : terrain.value("listObjectChilds", Json::array())) {
+        const Node* n = world.Find(entry.get<std::string>());
+        if (!n) continue;
+        if (FindComponent(*n, "BarrierController") || FindComponent(*n, "ItemInformation"))
+            out.push_back(n);
+        else
+            for (const auto& child : n->Children()) out.push_back(child.get());
+    }
+    return out;
+}
+
+void CollectColliders(const Node& node, std::vector<const Node*>& out) {
+    if (const auto* c = node.Get<engine::BoxCollider>(); c && !c->isTrigger) out.push_back(&node);
+    for (const auto& child : node.Children()) CollectColliders(*child, out);
+}
+
+void CollectObstacles(const Node& node, std::vector<const Node*>& out) {
+    if (FindComponent(node, "BarrierController")) out.push_back(&node);
+    for (const auto& child : node.Children()) CollectObstacles(*child, out);
+}
+
+void CollectCoins(const Node& node, std::vector<const Node*>& out) {
+    if (FindComponent(node, "ItemInformation") && node.Get<engine::BoxCollider>()) out.push_back(&node);
+    for (const auto& child : node.Children()) CollectCoins(*child, out);
+}
+
+TEST_F(HarbourContent, EveryTemplateLoads) {
+    const auto templates = HarbourTemplates();
+    ASSERT_FALSE(templates.empty());
+    for (const auto& path : templates) EXPECT_NO_THROW(Build(world, path)) << path;
+}
+
+TEST_F(HarbourContent, PiecesAreLongAndNamedAndOfferAlternatives) {
+    const auto pieces = HarbourPieces();
+    ASSERT_GE(pieces.size(), 16u);
+    std::map<std::string, Json> byCode;
+    std::vector<std::string> codes;
+    for (const auto& path : pieces) {
+        const Json terrain = TerrainOf(*Build(world, path));
+        const std::string code = terrain.value("codeTerrain", std::string());
+        EXPECT_GE(terrain.value("lengthTerrain", 0.0f), kShortestPiece) << path;
+        EXPECT_TRUE(byCode.emplace(code, terrain).second) << path << " repeats the code " << code;
+        codes.push_back(code);
+    }
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const Json& terrain = byCode[codes[i]];
+        const auto alternatives = terrain.value("listTerrainRan", std::vector<std::string>());
+        const int percent = terrain.value("percentRan", 0);
+        if (static_cast<int>(i) < kTutorialPieces) {
+            EXPECT_TRUE(alternatives.empty()) << pieces[i] << ": the tutorial's loop is always the same";
+            continue;
+        }
+        EXPECT_FALSE(alternatives.empty()) << pieces[i];
+        EXPECT_TRUE(percent > 0 && percent < 100) << pieces[i];
+        for (const auto& code : alternatives)
+            EXPECT_TRUE(code != codes[i] && byCode.count(code)) << pieces[i] << " offers " << code;
+    }
+}
+
+TEST_F(HarbourContent, EveryPieceHasAWayThroughAtTopSpeed) {
+    for (const auto& path : HarbourPieces()) {
+        const Verdict verdict = FindWayThrough(CourseOf(*Build(world, path)));
+        EXPECT_TRUE(verdict.through) << path << ": " << verdict.why;
+    }
+}
+
+/// Whether a point lies within `margin` of the inside of a collider's box, turned as its node is turned.
+bool Inside(const Node& solid, engine::Vec3 point, float margin) {
+    const auto* c = solid.Get<engine::BoxCollider>();
+    const engine::Mat4& m = solid.WorldMatrix();
+    const engine::Vec3 local = engine::Vec3(glm::inverse(m) * engine::Vec4(point, 1)) - c->centre;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float scale = glm::length(engine::Vec3(m[axis]));
+        if (std::abs(local[axis]) * scale > c->size[axis] * scale / 2 + margin) return false;
+    }
+    return true;
+}
+
+TEST_F(HarbourContent, CoinsFloatInTheOpen) {
+    constexpr float kClearance = 0.4f;  // a coin's radius
+    for (const auto& path : HarbourPieces()) {
+        const Node* piece = Build(world, path);
+        std::vector<const Node*> coins, solids;
+        CollectCoins(*piece, coins);
+        CollectColliders(*piece, solids);
+        const int terrain = world.LayerIndex("WQJ-Terrain");
+        for (const Node* coin : coins) {
+            const engine::Vec3 centre(coin->WorldMatrix()[3]);
+            for (const Node* solid : solids)
+                EXPECT_TRUE(solid->Layer() == terrain || !Inside(*solid, centre, kClearance))
+                    << path << ": " << coin->Path() << " is inside " << solid->Path();
+        }
+    }
+}
+
+TEST_F(HarbourContent, ObstaclesAreAsLongAsTheyAreDrawnAndCountAsWhatTheyAre) {
+    const std::set<std::string> counted = {"Barrier", "GroundTrain"};
+    for (const auto& path : HarbourPieces()) {
+        std::vector<const Node*> obstacles;
+        CollectObstacles(*Build(world, path), obstacles);
+        for (const Node* obstacle : obstacles) {
+            std::vector<const Node*> colliders;
+            CollectColliders(*obstacle, colliders);
+            ASSERT_FALSE(colliders.empty()) << obstacle->Path();
+            engine::AxisBox extent = colliders.front()->Get<engine::BoxCollider>()->Bounds();
+            for (const Node* c : colliders) {
+                extent = extent.Union(c->Get<engine::BoxCollider>()->Bounds());
+                const engine::Component* info = FindComponent(*c, "BarrierInformation");
+                ASSERT_TRUE(info) << c->Path();
+                EXPECT_EQ(FieldsOf(*info).value("parentBarrier", std::string()), obstacle->Path()) << c->Path();
+            }
+            const float length = FieldsOf(*FindComponent(*obstacle, "BarrierController")).value("lengthBarrier", 0.0f);
+            EXPECT_NEAR(extent.max.z - extent.min.z, length, kFit) << obstacle->Path();
+            EXPECT_NEAR((extent.max.z + extent.min.z) / 2, obstacle->WorldMatrix()[3].z, kFit) << obstacle->Path();
+            EXPECT_TRUE(counted.count(obstacle->tag)) << obstacle->Path() << " is tagged '" << obstacle->tag << "'";
+        }
+    }
+}
+
+TEST_F(HarbourContent, EveryDisplayIsAnObstacleOrAPickup) {
+    for (const auto& path : HarbourPieces()) {
+        const Json terrain = TerrainOf(*Build(world, path));
+        const auto displays = Displays(world, terrain);
+        EXPECT_FALSE(displays.empty()) << path;
+        for (const Node* n : displays)
+            EXPECT_TRUE(FindComponent(*n, "BarrierController") || FindComponent(*n, "ItemInformation"))
+                << path << ": " << n->Path();
+    }
+}
+
+TEST_F(HarbourContent, PiecesStayWithinTheirShareOfTheFrame) {
+    for (const auto& path : HarbourPieces()) EXPECT_LE(TrianglesOf(*Build(world, path)), kPieceTriangles) << path;
+}
+
+}  // namespace
+}  // namespace harbour_test
