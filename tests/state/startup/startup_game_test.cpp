@@ -99,6 +99,18 @@ TEST_F(GameStart, AFirstLaunchReachesTheMainSceneWithTheRegistryAliveAndTheDefau
     EXPECT_EQ(AllLanguages::listFontLangA.size(), 11u);
     EXPECT_EQ(AllLanguages::listIconLang.size(), 11u);
     EXPECT_EQ(Modules::fbLinkAvatar, Modules::linkAvatarNull + "001.jpg");
+
+    // Every picture it names is there.
+    std::vector<std::string> pictures = {Modules::iconHeadStart, Modules::iconScoreBooster, Modules::iconWorld,
+                                         Modules::iconAvatarNull};
+    for (const auto* list :
+         {&Modules::listIconItem, &Modules::listIconBonus, &Modules::listBadge, &AllLanguages::listIconLang})
+        pictures.insert(pictures.end(), list->begin(), list->end());
+    EXPECT_EQ(Modules::listIconItem.size(), 8u);
+    EXPECT_EQ(Modules::listIconBonus.size(), 7u);
+    EXPECT_EQ(Modules::listBadge.size(), 7u);
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(fs::is_regular_file(fs::path(engine::AssetRoot()) / picture)) << picture;
 }
 
 TEST_F(GameStart, SavedValuesComeBackAfterARestartButNotEditedOnesNorOnAnotherDevice) {
