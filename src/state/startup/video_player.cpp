@@ -39,8 +39,8 @@ bool VideoPlayer::Play() {
 
 void VideoPlayer::Stop() {
     playing = false;
-    if (soundStarted)
-        if (auto* source = GetNode().Get<engine::AudioSource>()) source->Stop();
+    auto* source = soundStarted ? GetNode().Get<engine::AudioSource>() : nullptr;
+    if (source) source->Stop();
     soundStarted = false;
 }
 
