@@ -145,7 +145,7 @@ private:
     bool activeInTree = false;
     bool destroying = false;     ///< Being torn down now.
     bool destroyQueued = false;  ///< World::Destroy was called; torn down at the end of the frame.
-    bool created = false;  ///< OnCreate has been delivered to the components present at first activation.
+    bool created = false;        ///< OnCreate has been delivered to the components present at first activation.
     int layer = 0;
 
     Vec3 localPosition{0};
