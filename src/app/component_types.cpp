@@ -8,6 +8,7 @@
 #include "engine/ui/ui_components.h"
 #include "hero/hero_components.h"
 #include "online/online_components.h"
+#include "state/state_components.h"
 #include "world/world_components.h"
 
 namespace quorvane {
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
     RegisterOnlineComponents(registry);
+    RegisterStateComponents(registry);
     RegisterWorldComponents(registry);
     RegisterHeroComponents(registry);
 }
