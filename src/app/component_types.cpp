@@ -8,6 +8,7 @@
 #include "engine/ui/ui_components.h"
 #include "hero/hero_components.h"
 #include "online/online_components.h"
+#include "state/state_components.h"
 #include "ui/ui_types.h"
 #include "world/world_components.h"
 
@@ -26,6 +27,7 @@ void RegisterComponentTypes() {
     engine::RegisterUiComponents(registry);
     RegisterUiPages(registry);
     RegisterOnlineComponents(registry);
+    RegisterStateComponents(registry);
     RegisterWorldComponents(registry);
     RegisterHeroComponents(registry);
 }

@@ -47,6 +47,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     displayOptions.size = {options.windowWidth, options.windowHeight};
     displayOptions.vsync = !options.headless;
     display = std::make_unique<engine::Display>(displayOptions);
+    world.SetService<engine::Display>(display.get());  // the boot page lowers the 3D picture's resolution
 
     runtime = std::make_unique<engine::Runtime>(world, input);
     world.SetService<engine::Input>(&input);  // pages read keys and the play area's pointer
@@ -71,6 +72,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
 
 Game::~Game() {
     runtime.reset();
+    world.SetService<engine::Display>(nullptr);
     display.reset();
     SaveLoadData::UseStore(nullptr);
     UnwireStateHooks();

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "online/country_codes.h"
 #include "state/modules.h"
+#include "state/state_components.h"
 #include "state/state_hooks.h"
 #include "texts/all_languages.h"
 #include "texts/language_set.h"
@@ -15,6 +16,7 @@
 namespace quorvane {
 
 void WireStateHooks(engine::World& world) {
+    WireStateHelperHooks();
     stateHooks.deviceIdentifier = [&world] {
         auto* id = world.Service<engine::DeviceId>();
         return id ? id->Value() : std::string();

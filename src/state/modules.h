@@ -174,6 +174,37 @@ struct Modules : ModulesSettings,
     /// The date and time stamped under a prefix; a missing part is the present one, and numbers that form no
     /// date read as now.
     static engine::SystemTime LoadOldDateTime(const std::string& firstSave);
+
+    // --- sound and scene helpers --------------------------------------------------------------------------------
+    // Each tolerates a missing object: a null clip, pool, node, placement or bone does nothing or gives null.
+
+    /// Plays a clip once on the first idle source of `audioSource`, at pitch 1, or at the coin pitch when
+    /// `typeCoin`: coin sounds are at least 0.1 s of game time apart and rise by `numChangePith` while they follow
+    /// within 0.5 s, up to `maxPitchCoin`. Nothing plays (and the pitch stays) with effects off, and a sound finding
+    /// every source busy is dropped: none is cut short.
+    static void PlayAudioClipFree(const ClipRef& audio, bool typeCoin = false);
+    /// Loops a clip on the node, at the music volume (`typeBackground`) or the effects volume, replacing its
+    /// previous loop; gives the node a sound source when it has none.
+    static void PlayAudioClipLoop(const ClipRef& audio, engine::Node* tran, bool typeBackground, bool playAwake);
+    /// Stops the node's sound source; the clip stays set.
+    static void StopAudioClipLoop(engine::Node* tran);
+    /// The first descendant with that name, depth first, children in order.
+    static engine::Node* GetChildGameObject(engine::Node* obj, std::string_view name);
+    /// Puts a copy of an item template (which carries an `ItemAddHero`) on the hero's bone for his body, named
+    /// `nameItem`, at the placement recorded for that body; the hero's own node when the bone is missing. Null,
+    /// with nothing attached, when the item has no placement for the body.
+    static engine::Node* SetModelUseItem(engine::Node* tran, const std::string& codeBody, engine::Node* itemAdd,
+                                         const std::string& nameItem);
+    /// Destroys the first descendant named `nameItem`.
+    static void RemoveModelUseItem(engine::Node* tran, std::string_view nameItem);
+    static engine::Node* GetModelUseItem(engine::Node* tran, std::string_view nameItem);
+    /// Deactivates the first descendant named `nameItem`, keeping it for later, and returns it.
+    static engine::Node* HideModelUseItem(engine::Node* tran, std::string_view nameItem);
+    /// Moves the node, and with `includeChildren` its whole subtree, to the named layer.
+    static void SetLayer(engine::Node* parent, std::string_view layerName, bool includeChildren);
+    /// Switches every renderer of the subtree on or off, leaving alone the children named in `nameStop` and all
+    /// below them.
+    static void SetAllRenderer(engine::Node* tran, const StringList& nameStop, bool status);
 };
 
 inline ChaserDistance::operator int() const { return Modules::distanEnemy; }

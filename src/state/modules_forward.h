@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -45,12 +46,22 @@ struct ListSpriteFlags {
 struct ListMissionsClass {
     SpriteRef icon;
     NodeRef model;
+
+    static void Describe(engine::Fields<ListMissionsClass>& fields) {
+        fields.Value("icon", &ListMissionsClass::icon);
+        fields.Link("model", &ListMissionsClass::model);
+    }
 };
 
 /// A challenge letter and its pickup model.
 struct ListChallengeClass {
     std::string value;
     NodeRef model;
+
+    static void Describe(engine::Fields<ListChallengeClass>& fields) {
+        fields.Value("value", &ListChallengeClass::value);
+        fields.Link("model", &ListChallengeClass::model);
+    }
 };
 
 }  // namespace quorvane

@@ -59,6 +59,8 @@ struct StateHooks {
     std::function<void(engine::Node& node, const std::string& text)> setLabelText;
     /// Enables or disables the image on a node.
     std::function<void(engine::Node& node, bool enabled)> setImageEnabled;
+    /// `ShowScratchCardPage` of the main page: opens the scratch-card page when a card was just won in the menu.
+    std::function<void()> showScratchCardPage;
 
     // Track.
     /// `ResetAllItems` of the airborne-coin controller on `poolOthers`: hides every airborne coin and power-up.

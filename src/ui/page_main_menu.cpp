@@ -163,7 +163,7 @@ void PageMainGame::CreateCharacters() {
                                   InUse(Modules::codeJetpackTrying, Modules::codeJetpackUse));
         hero.myBoat = PickItem(Modules::listBoatUse, &BoatController::idBoat,
                                InUse(Modules::codeBoatTrying, Modules::codeBoatUse));
-        CallHook(uiHooks.setModelUseItem, *node, hero.codeBody, hero.mySkis, std::string(kShowBoard));
+        Modules::SetModelUseItem(node, hero.codeBody, hero.mySkis.Get(), kShowBoard);
     }
 
     CancelTimer("HideCarPolice");

@@ -84,7 +84,7 @@ void PageMainGame::SetupCharacterStart() {
     ui::PlaySound(Modules::audioSurprise);
     timeAniStart = 0;
     if (NodeRef node = Modules::mainCharacter) {
-        CallHook(uiHooks.removeModelUseItem, *node, std::string("Skis"));
+        Modules::RemoveModelUseItem(node.Get(), "Skis");
         pointHeroTarget = node->Position();
         // He turns from the camera to the track where he stood; the surprise plays while he settles.
         node->SetPosition(engine::Vec3(pointHeroTarget.x, Modules::pointHeroTerrain, pointHeroTarget.z));

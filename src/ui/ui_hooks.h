@@ -21,15 +21,11 @@ class Node;
 namespace quorvane {
 
 struct UiHooks {
-    // --- the hero's parts that are not in the game yet (the hero's power-up part and the state's item operations)
+    // --- the hero's parts that are not in the game yet (the hero's power-up part fills these) ---------------------
     /// `ResetItemUse` of `HeroController`: the worn power-up models off, the secret-box effects ended.
     std::function<void(engine::Node& hero)> heroResetItemUse;
     /// The winning pose of a character (`modelIdelWin` of its `HeroController`) for the result box.
     std::function<NodeRef(engine::Node& hero)> winPose;
-    /// `SetModelUseItem` and `RemoveModelUseItem` of `Modules`.
-    std::function<void(engine::Node& hero, const std::string& codeBody, const NodeRef& item, const std::string& name)>
-        setModelUseItem;
-    std::function<void(engine::Node& hero, const std::string& name)> removeModelUseItem;
     /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object.
     std::function<void(engine::Node& page)> startFlyCam;
     std::function<void(engine::Node& page)> resetFlyCam;
@@ -38,11 +34,6 @@ struct UiHooks {
     /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.
     std::function<void(engine::Node& page)> callPlaneStart;
     std::function<void(engine::Node& page)> disableHeightFog;
-
-    // --- sound (the state's sound operations fill these) ----------------------------------------------------------
-    /// `Modules::PlayAudioClipFree` and `Modules::PlayAudioClipLoop`.
-    std::function<void(const ClipRef& clip)> playAudioClipFree;
-    std::function<void(engine::Node& source, const ClipRef& clip, bool music)> playAudioClipLoop;
 
     // --- the power-up panels and in-run buy buttons -------------------------------------------------------------
     /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page.

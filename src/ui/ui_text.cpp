@@ -71,16 +71,14 @@ std::string FillPlaceholder(std::string_view text, std::string_view value) {
     return out;
 }
 
-void PlaySound(const ClipRef& clip) {
-    if (clip) CallHook(uiHooks.playAudioClipFree, clip);
-}
+void PlaySound(const ClipRef& clip) { Modules::PlayAudioClipFree(clip); }
 
 void PlayLoop(const NodeRef& source, const ClipRef& clip, bool music) {
-    if (source && clip && uiHooks.playAudioClipLoop) uiHooks.playAudioClipLoop(*source, clip, music);
+    if (source && clip) Modules::PlayAudioClipLoop(clip, source.Get(), music, true);
 }
 
 void StopLoop(const NodeRef& source) {
-    if (source && stateHooks.stopAudioClipLoop) stateHooks.stopAudioClipLoop(*source);
+    if (source) Modules::StopAudioClipLoop(source.Get());
 }
 
 void SetActive(const NodeRef& node, bool active) {

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/ui/dynamic_picture.h"
+
 namespace engine {
 
 void Image::Describe(Fields<Image>& fields) {
@@ -45,6 +47,10 @@ ImageStyle Image::Look(const Theme& theme) const {
     look.shadowOffset = shadowOffset;
     return look;
 }
+
+const DynamicPicture* Image::ShownPicture() const { return picture && !picture->Empty() ? picture.get() : nullptr; }
+
+void Image::OnCopied(const Component& source, const CloneMap&) { picture = static_cast<const Image&>(source).picture; }
 
 bool Image::SetAnimated(std::string_view property, const float* values, int count) {
     if (property == "color" && count >= 3) {

@@ -6,7 +6,9 @@
 /// from its distance function, so panels need no art: corner `radius`, a vertical `gradient` to `colorBottom`,
 /// an outline and a soft drop shadow. A `style` names a panel style in the theme, which then supplies those
 /// values and `color` tints it. Either kind can be filled partly: a horizontal or vertical bar, or a radial
-/// sweep, by `fillAmount`.
+/// sweep, by `fillAmount`. A picture made while the game runs (`SetPicture`: a video frame, a downloaded avatar)
+/// is drawn in place of the sprite while it is set: whole, tinted by `color`, fitted when `preserveAspect`.
+#include <memory>
 #include <string>
 
 #include "engine/scene/animatable.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/theme.h"
 
 namespace engine {
+
+class DynamicPicture;
 
 enum class ImageFill { None, Horizontal, Vertical, Radial };
 template <>
@@ -50,8 +54,19 @@ public:
     /// The look after applying the theme's style: colours already tinted by `color`.
     ImageStyle Look(const Theme& theme) const;
 
+    /// Shows a picture in place of the sprite; null shows the sprite again.
+    void SetPicture(std::shared_ptr<const DynamicPicture> value) { picture = std::move(value); }
+    const std::shared_ptr<const DynamicPicture>& Picture() const { return picture; }
+    /// The picture being shown, or null when there is none or it holds no pixels.
+    const DynamicPicture* ShownPicture() const;
+
     bool SetAnimated(std::string_view property, const float* values, int count) override;
     bool HasAnimated(std::string_view property) const override;
+
+private:
+    void OnCopied(const Component& source, const CloneMap& map) override;
+
+    std::shared_ptr<const DynamicPicture> picture;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dynamic_picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mesh_effect.h"
@@ -248,6 +249,10 @@ void UiPainter::PaintImage(const UiElement& e, const Theme& theme) {
     Vec2 min(0), max = e.size;
     const float scale = std::max(toPixels.UniformScale(), 1e-6f);
 
+    if (const DynamicPicture* picture = image.ShownPicture()) {
+        PaintPicture(e, *picture, look);
+        return;
+    }
     if (image.sprite.empty()) {
         const bool partial = image.fill != ImageFill::None && image.fillAmount < 1;
         if (!partial) {
@@ -437,6 +442,25 @@ void UiPainter::PaintScratch(const UiElement& e, const Theme& theme) {
         const float m = kEdgePixels / scale;
         Rectangle(toPixels, fill.rectMin - m, fill.rectMax + m, fill);
     }
+    Use(scissor, nullptr);
+}
+
+void UiPainter::PaintPicture(const UiElement& e, const DynamicPicture& picture, const ImageStyle& look) {
+    Vec2 min(0), max = e.size;
+    if (e.image->preserveAspect) {
+        const Vec2 own(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+        const Vec2 drawn = own * std::min(e.size.x / own.x, e.size.y / own.y);
+        min = (e.size - drawn) * 0.5f;
+        max = min + drawn;
+    }
+    Use(scissor, e.image);  // the renderer uploads the pixels into a texture of this image's
+    Fill fill;
+    fill.kind = UiPaint::External;
+    fill.top = fill.bottom = look.color;
+    fill.rectMin = min;
+    fill.rectMax = max;
+    fill.uv = Vec4(0, 0, 1, 1);  // rows run top to bottom, as uploaded
+    Rectangle(toPixels, fill.rectMin, fill.rectMax, fill);
     Use(scissor, nullptr);
 }
 

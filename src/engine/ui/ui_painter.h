@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class DynamicPicture;
+
 /// Where the canvas lies in the window.
 struct UiScreen {
     Vec2 pixels{480, 800};          ///< Window size.
@@ -45,6 +47,7 @@ private:
     void PaintSlider(const UiElement& e, const Theme& theme);
     void PaintScratch(const UiElement& e, const Theme& theme);
     void PaintModel(const UiElement& e);
+    void PaintPicture(const UiElement& e, const DynamicPicture& picture, const ImageStyle& look);
     void PaintLabel(const UiElement& e, const Theme& theme);
     void Shadowed(const Affine2& toPixels, Vec2 min, Vec2 max, const ImageStyle& look, float alpha);
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/ui/dynamic_picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/scratch_surface.h"
 
@@ -190,6 +192,10 @@ void UiRenderer::PrepareTextures(const UiFrame& frame, const UiScreen& screen, M
                 x.version = s.MaskVersion();
             }
         }
+        if (const DynamicPicture* picture = e.image ? e.image->ShownPicture() : nullptr) {
+            External& x = ExternalFor(*e.image);
+            if (!x.texture || x.source != picture || x.version != picture->Version()) UploadPicture(x, *picture);
+        }
         if (e.model && painter && e.model->subject) {
             const float scale = (screen.canvasToPixels * e.toCanvas).UniformScale();
             const int w = static_cast<int>(std::lround(e.size.x * scale));
@@ -226,6 +232,37 @@ void UiRenderer::PrepareTextures(const UiFrame& frame, const UiScreen& screen, M
         glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
     }
     std::erase_if(externals, [](const auto& entry) { return !entry.second.used; });
+}
+
+void UiRenderer::UploadPicture(External& x, const DynamicPicture& picture) {
+    // The shader takes external pictures premultiplied; opaque pixels already are.
+    const std::vector<uint8_t>& rgba = picture.Pixels();
+    const uint8_t* pixels = rgba.data();
+    bool opaque = true;
+    for (size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+    if (!opaque) {
+        premultiplied.resize(rgba.size());
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            const unsigned a = rgba[i + 3];
+            for (size_t c = 0; c < 3; ++c) premultiplied[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+            premultiplied[i + 3] = static_cast<uint8_t>(a);
+        }
+        pixels = premultiplied.data();
+    }
+    if (!x.texture) x.texture = gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, x.texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (x.width == picture.Width() && x.height == picture.Height() && x.source == &picture) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x.width, x.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
+        SetLinear(GL_CLAMP_TO_EDGE);
+    }
+    x.width = picture.Width();
+    x.height = picture.Height();
+    x.source = &picture;
+    x.version = picture.Version();
 }
 
 void UiRenderer::Upload(gl::Texture& texture, int& uploadedSize, int size, const uint8_t* pixels, GLenum format,

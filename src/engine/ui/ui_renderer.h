@@ -4,6 +4,7 @@
 /// Created on the first Draw (a GL context must be current) and destroyed with the UiSystem, before the context.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl.h"
 #include "engine/scene/ref.h"
@@ -16,6 +17,7 @@ namespace engine {
 
 class Component;
 class ModelPainter;
+class DynamicPicture;
 
 class UiRenderer {
 public:
@@ -35,10 +37,12 @@ private:
         gl::Framebuffer framebuffer;
         gl::Renderbuffer depth;
         int width = 0, height = 0;
+        const void* source = nullptr;  ///< The picture last uploaded.
         uint64_t version = 0;
         bool used = false;
     };
     External& ExternalFor(Component& owner);
+    void UploadPicture(External& x, const DynamicPicture& picture);
     void Upload(gl::Texture& texture, int& uploadedSize, int size, const uint8_t* pixels, GLenum format, int top,
                 int bottom, bool whole);
 
@@ -50,6 +54,7 @@ private:
     int glyphTextureSize = 0, spriteTextureSize = 0;
     GLint screenUniform = -1;
     std::unordered_map<const void*, External> externals;
+    std::vector<uint8_t> premultiplied;  ///< Scratch for pictures with see-through pixels.
 };
 
 }  // namespace engine
