@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "ui/button_status.h"
+#include "ui/game_over.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
@@ -30,6 +31,16 @@ struct Trial {
 /// The wheel's next page: the mystery box while boxes are held, else the weekly results.
 const char* AfterWheel() { return Modules::totalMysteryBox > 0 ? "ShowOpenBox" : "ShowAchievement"; }
 }  // namespace
+
+void BankRunEarly() {
+    Modules::UpdateIndexRunTerrain();
+    if (Modules::scorePlayer > Modules::totalScore) {
+        Modules::totalScore = Modules::scorePlayer;
+        Modules::SaveScore();
+    }
+    Modules::totalCoin += Modules::coinPlayer;
+    Modules::SaveCoin();
+}
 
 void Modules::HandleGameOver() {
     ResetTrialItems();

@@ -6,6 +6,7 @@
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
+#include "ui/game_over.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_hooks.h"
@@ -129,13 +130,7 @@ void MessagePauseGame::ButtonHomeClick() {
     closing = true;
     Modules::CheckShowAds();
     GetWorld().SetTimeScale(1);
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    Modules::SaveCoin();
+    BankRunEarly();
     GetNode().SetActive(false);
     Modules::autoTapPlay = false;
     PageMainGame* page = ui::MainPage();

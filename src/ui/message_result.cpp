@@ -7,6 +7,7 @@
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
+#include "ui/game_over.h"
 #include "ui/gradient.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
@@ -143,13 +144,7 @@ void MessageResultOnline::ButtonOkayClick() {
     if (closed) return;
     closed = true;
     Modules::CheckShowAds();
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    Modules::SaveCoin();
+    BankRunEarly();
     GetNode().SetActive(false);
     Modules::autoTapPlay = false;
     if (PageMainGame* page = ui::MainPage()) page->ResetGame();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "../engine/scene/scene_fixture.h"
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/platform/adverts.h"
@@ -37,17 +38,7 @@ protected:
     }
 
     void Frame() {
-        const int steps = world.BeginFrame();
-        for (int i = 0; i < steps; ++i) {
-            world.BeginPhysicsStep();
-            world.RunPhysicsStep();
-            world.EndPhysicsStep();
-        }
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        world.RunFrameEnd();
-        world.FinishFrame();
+        scene_test::StepFrame(world);
         input.EndFrame();
     }
 
