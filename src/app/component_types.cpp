@@ -9,6 +9,7 @@
 #include "hero/hero_components.h"
 #include "online/online_components.h"
 #include "state/state_components.h"
+#include "ui/ui_types.h"
 #include "world/world_components.h"
 
 namespace quorvane {
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
     engine::RegisterRenderComponents(registry);
     engine::RegisterShapeKeys();
     engine::RegisterUiComponents(registry);
+    RegisterUiPages(registry);
     RegisterOnlineComponents(registry);
     RegisterStateComponents(registry);
     RegisterWorldComponents(registry);

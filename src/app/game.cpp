@@ -50,6 +50,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     world.SetService<engine::Display>(display.get());  // the boot page lowers the 3D picture's resolution
 
     runtime = std::make_unique<engine::Runtime>(world, input);
+    world.SetService<engine::Input>(&input);  // pages read keys and the play area's pointer
     runtime->Add(std::make_unique<engine::PhysicsWorld>(world));
     runtime->Add(std::make_unique<engine::NetSystem>(world));
     renderer = runtime->Add(std::make_unique<engine::Renderer>(world));

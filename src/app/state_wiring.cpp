@@ -11,6 +11,7 @@
 #include "state/state_hooks.h"
 #include "texts/all_languages.h"
 #include "texts/language_set.h"
+#include "ui/ui_types.h"
 
 namespace quorvane {
 
@@ -34,6 +35,7 @@ void WireStateHooks(engine::World& world) {
         const auto& entry = AllLanguages::topNoName;
         return index >= 0 && index < static_cast<int>(entry.size()) ? entry[index] : std::string();
     };
+    WireUiHooks();
 }
 
 void UnwireStateHooks() { stateHooks = StateHooks{}; }

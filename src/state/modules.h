@@ -79,6 +79,41 @@ struct Modules : ModulesSettings,
     /// Points every server link at `base` (such as "http://host:port").
     static void SetServerAddress(std::string_view base);
 
+    // --- the run flow: the HUD, the revive and game over (defined in src/ui/) ---------------------------------------
+    /// The HUD multiplier shows "x" and `xPointPlayer`.
+    static void UpdateXPointText();
+    /// The multiplier as the HUD shows it; 0 without the HUD text.
+    static int GetXScoreNow();
+    /// A floating "+N" under `parent` at a local position, gone after `timeDestroy` seconds.
+    static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, const NodeRef& parent, float timeDestroy);
+    /// The swipe thresholds of the main page from the sensitivity setting.
+    static void UpdateValueSensitivity();
+    /// Pays the key price of a revive and revives; false, with nothing changed, when the keys don't suffice.
+    static bool HandleReborn();
+    /// The revive: clears the track around the hero and puts him back into the run.
+    static void RebornNow();
+    /// The run-state part of a revive.
+    static void RebornGame();
+    /// The run is over: banks it and opens the new-high-score page or the first page after a run.
+    static void HandleGameOver();
+    /// Counts game overs toward the next interstitial advert, and shows it when due.
+    static void CheckShowAds();
+    /// Ends the one-run trials of equipment.
+    static void ResetTrialItems();
+    /// Hides `objectHide` and opens the first page after a run that applies.
+    static void CheckNextPageGameOver(const NodeRef& objectHide);
+    /// The menu's way to a scratch card just won.
+    static void ShowScratchCardPage();
+    /// The menu's wheel button is enabled only while spins are held.
+    static void SetStatusButWheelSpin(const NodeRef& objButton);
+    /// The one-time bonus of the first game over.
+    static void ShowBonusFirst();
+    /// The result box of a run that overtook a rival or the player's own best.
+    static void ShowMessageWinRunning();
+    /// The win banner over the result box.
+    static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus,
+                                   const std::string& textSpecial);
+
     // --- the saved game ---------------------------------------------------------------------------------------------
     /// Loads every saved value, once per start, before any scene reference is published.
     static void LoadDataSave();

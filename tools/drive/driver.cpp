@@ -183,9 +183,9 @@ bool Driver::Swipe(const Command& c, std::string& error) {
     const float reach = 140;
     engine::Vec2 direction;
     if (c.args[0] == "up")
-        direction = {0, -1};
-    else if (c.args[0] == "down")
         direction = {0, 1};
+    else if (c.args[0] == "down")
+        direction = {0, -1};
     else if (c.args[0] == "left")
         direction = {-1, 0};
     else if (c.args[0] == "right")

@@ -1,0 +1,64 @@
+#include "ui/page_routing.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "state/modules.h"
+#include "ui/page_main_game.h"
+#include "ui/ui_text.h"
+
+namespace quorvane::ui {
+
+namespace {
+constexpr const char* kPageChild = "MainCamera";
+constexpr const char* kMainContent = "CamContent";
+constexpr const char* kPageStart = "CallStart";
+
+bool Answers(const engine::Node& node, const char* handler) {
+    for (const auto& component : node.Components()) {
+        const engine::TypeInfo* type = component->Type();
+        if (type && type->description && type->description->FindHandler(handler)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void FireTrigger(const NodeRef& node, const char* trigger) {
+    if (!node) return;
+    if (auto* animator = node->Get<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+void OpenBox(const NodeRef& box) {
+    if (!box) return;
+    box->SetActive(true);
+    FireTrigger(box, "TriOpen");
+}
+
+void CloseBox(const NodeRef& box) { FireTrigger(box, "TriClose"); }
+
+bool IsBoxOpen(const NodeRef& box) { return box && box->ActiveSelf(); }
+
+bool ShowPage(const NodeRef& from, const NodeRef& to) {
+    if (!to) return false;
+    engine::Node* page = to->Find(kPageChild);
+    if (!page || !Answers(*page, kPageStart)) return false;
+    if (from) from->SetActive(false);
+    to->SetActive(true);
+    engine::World::InvokeHandler(*page, kPageStart);
+    return true;
+}
+
+PageMainGame* MainPage() {
+    if (!Modules::containMainGame) return nullptr;
+    engine::Node* content = Modules::containMainGame->Find(kMainContent);
+    return content ? content->GetInTree<PageMainGame>() : nullptr;
+}
+
+void ReturnHome(const NodeRef& from) {
+    if (from && from != Modules::containMainGame) from->SetActive(false);
+    SetActive(Modules::containMainGame, true);
+    if (Modules::statusGame != StatusGame::over) return;
+    if (auto* page = MainPage()) page->ResetGame();
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,35 @@
+#pragma once
+/// How the game moves between its pages and opens its dialog boxes.
+///
+/// Pages: each screen is a root container whose page component sits on its child "MainCamera" and answers
+/// `CallStart`. Switching hides the current container, shows the target and calls that `CallStart`. Going home
+/// shows the main container and, when the run had ended (`statusGame` over), resets the main page to the menu;
+/// a page opened from the menu finds the menu as it was.
+///
+/// Boxes: opening a box activates it and fires "TriOpen" on its animator; closing fires "TriClose", and the event
+/// at the end of the close clip deactivates it (`DeactiveMessageBox`).
+#include "state/modules_forward.h"
+
+namespace quorvane {
+
+class PageMainGame;
+
+namespace ui {
+
+void OpenBox(const NodeRef& box);
+void CloseBox(const NodeRef& box);
+/// The box's own active flag: open, or closing.
+bool IsBoxOpen(const NodeRef& box);
+/// Fires a trigger on the animator of a node, when it has one.
+void FireTrigger(const NodeRef& node, const char* trigger);
+
+/// Hides `from` (when set), shows `to` and calls `CallStart` of its page. False when no page answered: the
+/// container has no page yet, and the caller decides where to go instead.
+bool ShowPage(const NodeRef& from, const NodeRef& to);
+/// Hides `from` and returns to the main page, resetting it to the menu after a run.
+void ReturnHome(const NodeRef& from);
+/// The main page's component, found under the main container's "CamContent"; null before the main scene.
+PageMainGame* MainPage();
+
+}  // namespace ui
+}  // namespace quorvane

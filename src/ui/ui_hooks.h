@@ -1,0 +1,77 @@
+#pragma once
+/// Entry points of other parts of the game that the run flow, the HUD and the dialogs call without depending on
+/// them. (Pages and boxes of other parts are reached by their handlers instead: `CallStart` of a page,
+/// `StartShowMessage` or `ShowMessageBox` of a box.) Each hook is empty until its owner registers it at start-up, and
+/// an empty hook is skipped (a query answers its type's empty value), so the pages run, and are tested, on their own.
+/// Every hook names the operation it stands for and who fills it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "state/game_types.h"
+#include "state/modules_forward.h"
+#include "state/state_hooks.h"
+
+namespace engine {
+class Node;
+}
+
+namespace quorvane {
+
+struct UiHooks {
+    // --- the hero's parts that are not in the game yet (the hero's power-up part and the state's item operations)
+    /// `ResetItemUse` of `HeroController`: the worn power-up models off, the secret-box effects ended.
+    std::function<void(engine::Node& hero)> heroResetItemUse;
+    /// The winning pose of a character (`modelIdelWin` of its `HeroController`) for the result box.
+    std::function<NodeRef(engine::Node& hero)> winPose;
+    /// `SetModelUseItem` and `RemoveModelUseItem` of `Modules`.
+    std::function<void(engine::Node& hero, const std::string& codeBody, const NodeRef& item, const std::string& name)>
+        setModelUseItem;
+    std::function<void(engine::Node& hero, const std::string& name)> removeModelUseItem;
+    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object.
+    std::function<void(engine::Node& page)> startFlyCam;
+    std::function<void(engine::Node& page)> resetFlyCam;
+
+    // --- the scenery on the main camera (its components fill these) ---------------------------------------------
+    /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.
+    std::function<void(engine::Node& page)> callPlaneStart;
+    std::function<void(engine::Node& page)> disableHeightFog;
+
+    // --- sound (the state's sound operations fill these) ----------------------------------------------------------
+    /// `Modules::PlayAudioClipFree` and `Modules::PlayAudioClipLoop`.
+    std::function<void(const ClipRef& clip)> playAudioClipFree;
+    std::function<void(engine::Node& source, const ClipRef& clip, bool music)> playAudioClipLoop;
+
+    // --- the power-up panels and in-run buy buttons -------------------------------------------------------------
+    /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page.
+    std::function<void()> createButtonItemBuys;
+    std::function<void()> reCreateButtonItemBuys;
+    /// `WarningHoverboard` on `buttonHoverboard` shows the hoverboard count for a few seconds.
+    std::function<void(engine::Node& button)> showHoverboardWarning;
+
+    // --- the meta game (the mission, challenge, task and reward parts fill these) -------------------------------
+    /// `StartShowMessage` with false of the `MissionsController` and the `ChallengeController` on the page object;
+    /// `UpdateLanguage` of each, before its box opens.
+    std::function<void(engine::Node& page)> startMissionsChallenge;
+    std::function<void(engine::Node& page)> updateMissionsLanguage;
+    std::function<void(engine::Node& page)> updateChallengeLanguage;
+    /// `UpdateValueMissions` and `UpdateValueChallenge` of `Modules`: fill the HUD's mission and challenge panels.
+    std::function<void()> updateValueMissions;
+    std::function<void()> updateValueChallenge;
+    /// `AutoShowRemidTask` of the `MessageTaskController` on `containMainGame`.
+    std::function<void(engine::Node& containMainGame)> autoShowRemindTask;
+    /// `ShowMessageTask` of the `MessageTaskController` on `containMainGame`: the toast of a finished task.
+    std::function<void(engine::Node& containMainGame, int task)> showMessageTask;
+
+    // --- the badges (the badge part fills these) ---------------------------------------------------------------
+    /// `SetBadges` and whether the badge shown is the one the score deserves (`GetBadgesSprite`).
+    std::function<void(engine::Node& panelIconMe, int score)> setBadges;
+    std::function<bool(engine::Node& badge, int score)> badgeIsCurrent;
+};
+
+/// The registered hooks; the owners write into it at start-up.
+inline UiHooks uiHooks;
+
+}  // namespace quorvane
