@@ -1,8 +1,13 @@
 #include "bot.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/core/log.h"
+
+#include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
+#include "hero/hero_controller.h"
 #include "state/modules.h"
 #include "world/terrain_controller.h"
 
@@ -15,6 +20,7 @@ constexpr int kActionFrames = 14;                    ///< Time an action takes t
 constexpr float kEyeHeights[] = {0.5f, 1.4f, 2.3f};  ///< Above the hero's feet: low, chest, head.
 constexpr float kLookAhead = 1.4f;                   ///< Seconds of track the autopilot looks at.
 constexpr float kActBefore = 0.45f;                  ///< Seconds before an obstacle at which it acts.
+constexpr float kLookBehind = 6;  ///< How far behind the hero the rays start, so trains alongside count.
 }  // namespace
 
 float Bot::WorldSpeed() {
@@ -30,27 +36,31 @@ float Bot::WorldSpeed() {
     return speed;
 }
 
-Bot::Lane Bot::Look(engine::Vec3 hero, int lane, float reach) const {
+Bot::Lane Bot::Look(engine::Vec3 feet, int lane, float reach) const {
     Lane result;
     auto* physics = game.World().Service<engine::PhysicsWorld>();
     if (!physics) return result;
     const float x = lane * kLaneWidth;
-    const bool centre = std::fabs(x - hero.x) < 0.5f;
+    const bool centre = std::fabs(x - feet.x) < 0.5f;
     // A lane exists where there is ground a little ahead of the hero.
     const auto ground =
-        physics->Raycast({x, hero.y + 3, hero.z + 6}, {0, -1, 0}, 12, engine::PhysicsWorld::kAllLayers, false);
+        physics->Raycast({x, feet.y + 3, feet.z + 6}, {0, -1, 0}, 12, engine::PhysicsWorld::kAllLayers, false);
     result.exists = centre || ground.has_value();
     if (!result.exists) return result;
 
+    // Rays start behind the hero, so that a train alongside counts too; the hero's own colliders are skipped.
     bool hit[3] = {};
     float nearest[3] = {1e9f, 1e9f, 1e9f};
+    engine::Node* self = hero ? &hero->GetNode() : nullptr;
     for (int i = 0; i < 3; ++i) {
-        const engine::Vec3 eye(x, hero.y + kEyeHeights[i], hero.z + 1.2f);
-        if (auto h = physics->Raycast(eye, {0, 0, 1}, reach, engine::PhysicsWorld::kAllLayers, false)) {
-            // Slopes (ramps) are run up, not dodged.
-            if (h->normal.y > 0.35f) continue;
+        const engine::Vec3 eye(x, feet.y + kEyeHeights[i], feet.z - kLookBehind);
+        for (const auto& h :
+             physics->RaycastAll(eye, {0, 0, 1}, reach + kLookBehind, engine::PhysicsWorld::kAllLayers, false)) {
+            if (self && h.node && (h.node == self || h.node->IsDescendantOf(self))) continue;
+            if (h.normal.y > 0.35f) break;  // a slope (ramp) is run up, not dodged
             hit[i] = true;
-            nearest[i] = h->distance;
+            nearest[i] = h.distance - kLookBehind - 1.2f;
+            break;
         }
     }
     if (hit[0] && !hit[1] && !hit[2]) {
@@ -66,10 +76,23 @@ Bot::Lane Bot::Look(engine::Vec3 hero, int lane, float reach) const {
     return result;
 }
 
+engine::Node* Bot::FindHero() {
+    // The runner is the active hero with a body; menu figures and catalogue models have none.
+    if (hero && hero->Active()) return &hero->GetNode();
+    std::vector<quorvane::HeroController*> heroes;
+    for (auto& root : game.World().Roots()) root->GetAllInTree(heroes, false);
+    for (auto* h : heroes)
+        if (h->Active() && h->GetNode().GetInTree<engine::Body>()) {
+            hero = h;
+            return &h->GetNode();
+        }
+    return nullptr;
+}
+
 void Bot::Decide() {
     const uint64_t now = game.World().GetTime().frame;
     if (now < busyUntil) return;
-    engine::Node* hero = quorvane::Modules::mainCharacter.Get();
+    engine::Node* hero = FindHero();
     if (!hero) return;
     const engine::Vec3 p = hero->Position();
     const float v = WorldSpeed();
@@ -78,6 +101,9 @@ void Bot::Decide() {
     const int lane = static_cast<int>(std::lround(p.x / kLaneWidth));
 
     const Lane here = Look(p, lane, reach);
+    if (std::getenv("QUORVANE_BOT_TRACE"))
+        engine::Log("bot: hero ({:.1f}, {:.1f}, {:.1f}) lane {} speed {:.1f} need {} at {:.1f} (acts at {:.1f})", p.x,
+                    p.y, p.z, lane, v, static_cast<int>(here.need), here.distance, actAt);
     if (here.need == Need::Nothing || here.distance > actAt) return;
 
     auto plan = [&](engine::Key key) {
@@ -91,6 +117,7 @@ void Bot::Decide() {
     const Lane left = Look(p, lane - 1, reach), right = Look(p, lane + 1, reach);
     auto score = [](const Lane& l) {
         if (!l.exists) return -1.0f;
+        if (l.need == Need::Dodge && l.distance < 4) return -1.0f;  // something alongside: no way in
         if (l.need == Need::Dodge) return l.distance;
         return 1e6f + (l.need == Need::Nothing ? 1.0f : 0.0f);
     };

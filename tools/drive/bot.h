@@ -6,6 +6,11 @@
 #include <optional>
 
 #include "app/game.h"
+#include "engine/scene/ref.h"
+
+namespace quorvane {
+class HeroController;
+}
 
 namespace drive {
 
@@ -27,6 +32,7 @@ private:
     Lane Look(engine::Vec3 hero, int lane, float reach) const;
     float WorldSpeed();
     void Decide();
+    engine::Node* FindHero();
 
     quorvane::Game& game;
     struct Planned {
@@ -34,6 +40,7 @@ private:
         engine::Key key;
     };
     std::deque<Planned> planned;
+    engine::Ref<quorvane::HeroController> hero;
     uint64_t busyUntil = 0;  ///< No new decision while an action plays out.
     float lastPieceZ = 0;
     bool hasPieceZ = false;
