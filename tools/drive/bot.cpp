@@ -20,6 +20,7 @@ constexpr int kActionFrames = 14;                    ///< Time an action takes t
 constexpr float kEyeHeights[] = {0.5f, 1.4f, 2.3f};  ///< Above the hero's feet: low, chest, head.
 constexpr float kLookAhead = 1.4f;                   ///< Seconds of track the autopilot looks at.
 constexpr float kActBefore = 0.45f;                  ///< Seconds before an obstacle at which it acts.
+constexpr float kSideReach = 2.5f;                   ///< How much further it looks down a lane it may move into.
 constexpr float kLookBehind = 6;  ///< How far behind the hero the rays start, so trains alongside count.
 }  // namespace
 
@@ -114,14 +115,20 @@ void Bot::Decide() {
     if (here.need == Need::Roll) return plan(engine::Key::Down);
 
     // Dodge: the side lane that stays clear longest; a jump or roll there counts as clear enough.
-    const Lane left = Look(p, lane - 1, reach), right = Look(p, lane + 1, reach);
+    // Side lanes are judged further ahead: a lane that is clear only briefly leads into a dead end.
+    const float sideReach = reach * kSideReach;
+    const Lane left = Look(p, lane - 1, sideReach), right = Look(p, lane + 1, sideReach);
     auto score = [](const Lane& l) {
         if (!l.exists) return -1.0f;
         if (l.need == Need::Dodge && l.distance < 4) return -1.0f;  // something alongside: no way in
         if (l.need == Need::Dodge) return l.distance;
-        return 1e6f + (l.need == Need::Nothing ? 1.0f : 0.0f);
+        return 1e6f + (l.need == Need::Nothing ? 1.0f : 0.0f);  // a jump or a roll there is as good as clear
     };
     const float sl = score(left), sr = score(right);
+    if (std::getenv("QUORVANE_BOT_TRACE"))
+        engine::Log("bot: dodge from {} (left {} need {} at {:.1f}, right {} need {} at {:.1f})", lane, left.exists,
+                    static_cast<int>(left.need), left.distance, right.exists, static_cast<int>(right.need),
+                    right.distance);
     if (sl < 0 && sr < 0) return plan(engine::Key::Up);  // nowhere to go: try to hop onto it
     plan(sl >= sr ? engine::Key::Left : engine::Key::Right);
 }
