@@ -6,21 +6,11 @@
 #include <thread>
 
 #include "app/game.h"
-#include "app/options.h"
+#include "app/launch.h"
 #include "engine/input/sdl_input.h"
-#include "engine/scene/template.h"
 
 int main(int argc, char** argv) {
-    quorvane::GameOptions options;
-    switch (quorvane::ParseOptions(argc, argv, false, options)) {
-        case quorvane::ParseOutcome::Exit0:
-            return 0;
-        case quorvane::ParseOutcome::Exit2:
-            return 2;
-        case quorvane::ParseOutcome::Run:
-            break;
-    }
-    try {
+    return quorvane::Launch(argc, argv, false, "quorvane", [](quorvane::GameOptions& options) {
         quorvane::Game game(options);
         using Clock = std::chrono::steady_clock;
         constexpr double kFrame = 1.0 / 60.0;
@@ -45,12 +35,6 @@ int main(int argc, char** argv) {
             for (int i = 0; i < frames; ++i) game.Frame(i == frames - 1);
             backlog -= frames * kFrame;
         }
-    } catch (const engine::LoadError& e) {
-        std::fprintf(stderr, "quorvane: broken asset: %s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "quorvane: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/vibration.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -137,21 +138,7 @@ protected:
     }
 
     /// One frame in the game loop's order.
-    void Frame() {
-        const int due = world.BeginFrame();
-        for (int i = 0; i < due; ++i) {
-            world.BeginPhysicsStep();
-            world.RunPhysicsStep();
-            physics.PhysicsStep(world, static_cast<float>(engine::Time::kPhysicsStep));
-            world.EndPhysicsStep();
-        }
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        animation.Animate(world, world.GetTime().deltaTime, static_cast<float>(engine::Time::kFrame));
-        world.RunFrameEnd();
-        world.FinishFrame();
-    }
+    void Frame() { engine::RunFrameStages(world, {&physics, &animation}); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }

@@ -10,6 +10,7 @@
 
 #include "../tools/server/server_fixture.h"
 #include "engine/net/http_client.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "state/modules_reflection.h"
@@ -64,19 +65,7 @@ protected:
         });
     }
 
-    void StepFrame() {
-        const int steps = world.BeginFrame();
-        for (int i = 0; i < steps; ++i) {
-            world.BeginPhysicsStep();
-            world.RunPhysicsStep();
-            world.EndPhysicsStep();
-        }
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        world.RunFrameEnd();
-        world.FinishFrame();
-    }
+    void StepFrame() { engine::RunFrameStages(world, {}); }
 
     template <class C>
     C& AddComponent(const char* name) {

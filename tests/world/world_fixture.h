@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "engine/core/clock.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
@@ -23,19 +24,7 @@
 
 namespace quorvane::test {
 
-inline void StepFrame(engine::World& world) {
-    const int steps = world.BeginFrame();
-    for (int i = 0; i < steps; ++i) {
-        world.BeginPhysicsStep();
-        world.RunPhysicsStep();
-        world.EndPhysicsStep();
-    }
-    world.RunStarts();
-    world.RunFrame();
-    world.RunTimersAndRoutines();
-    world.RunFrameEnd();
-    world.FinishFrame();
-}
+inline void StepFrame(engine::World& world) { engine::RunFrameStages(world, {}); }
 
 inline void StepFrames(engine::World& world, int count) {
     for (int i = 0; i < count; ++i) StepFrame(world);

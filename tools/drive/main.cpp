@@ -5,34 +5,24 @@
 #include <iostream>
 
 #include "app/game.h"
-#include "app/options.h"
+#include "app/launch.h"
 #include "driver.h"
-#include "engine/scene/template.h"
 #include "scene_files.h"
 #include "script.h"
 
 int main(int argc, char** argv) {
-    quorvane::GameOptions options;
-    switch (quorvane::ParseOptions(argc, argv, true, options)) {
-        case quorvane::ParseOutcome::Exit0:
-            return 0;
-        case quorvane::ParseOutcome::Exit2:
-            return 2;
-        case quorvane::ParseOutcome::Run:
-            break;
-    }
-    // No window: a GL context without a display, unless the caller chose a video driver.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::ifstream file;
-    if (!options.script.empty()) {
-        file.open(options.script);
-        if (!file) {
-            std::fprintf(stderr, "quorvane-drive: can't read %s\n", options.script.c_str());
-            return 2;
+    return quorvane::Launch(argc, argv, true, "quorvane-drive", [](quorvane::GameOptions& options) {
+        // No window: a GL context without a display, unless the caller chose a video driver.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::ifstream file;
+        if (!options.script.empty()) {
+            file.open(options.script);
+            if (!file) {
+                std::fprintf(stderr, "quorvane-drive: can't read %s\n", options.script.c_str());
+                return 2;
+            }
         }
-    }
-    std::istream& in = options.script.empty() ? std::cin : file;
-    try {
+        std::istream& in = options.script.empty() ? std::cin : file;
         std::string firstScene = "Boot";
         if (!options.sceneFile.empty()) firstScene = drive::RegisterSceneFolder(options.sceneFile);
         quorvane::Game game(options, firstScene);
@@ -53,12 +43,6 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-    } catch (const engine::LoadError& e) {
-        std::fprintf(stderr, "quorvane-drive: broken asset: %s\n", e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "quorvane-drive: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

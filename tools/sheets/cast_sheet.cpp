@@ -24,6 +24,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -205,15 +206,7 @@ void PrintTriangles(const engine::Node& model) {
     std::printf("%6zu  in all\n", total);
 }
 
-void RunOneFrame(engine::World& world, engine::Renderer& renderer) {
-    world.BeginFrame();
-    world.RunStarts();
-    world.RunFrame();
-    world.RunTimersAndRoutines();
-    world.RunFrameEnd();
-    renderer.LateFrame(world);
-    world.FinishFrame();
-}
+void RunOneFrame(engine::World& world, engine::Renderer& renderer) { engine::RunFrameStages(world, {&renderer}); }
 
 /// Shows the pose; false when the state is unknown.
 bool Pose(engine::Node& model, const std::string& pose) {

@@ -1,4 +1,5 @@
 #include "engine/render/render_to_png.h"
+#include "engine/runtime/runtime.h"
 
 #include "engine/render/display.h"
 #include "engine/render/render_components.h"
@@ -16,13 +17,7 @@ RenderStats RenderTemplateToPng(Display& display, const std::string& templatePat
     Renderer renderer(world);
     Instantiate(world, templatePath, nullptr, options.with);
     for (int i = 0; i < std::max(1, options.frames); ++i) {
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        world.RunFrameEnd();
-        renderer.LateFrame(world);
-        world.FinishFrame();
+        RunFrameStages(world, {&renderer});
     }
     display.BeginScene();
     renderer.SetTargetSize(display.SceneSize());

@@ -3,6 +3,7 @@
 /// how long the logic and the drawing took. Owns its systems; the world and input belong to the caller and
 /// must outlive the runtime.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct FrameTiming {
     double drawMs = 0;   ///< 0 on frames that were not drawn.
     bool drawn = false;
 };
+
+/// One frame's stages of the world and of `systems`, in the frame order, without drawing. The runtime's frame is
+/// this plus timing, the clock and input; tests and tools that own their systems call it directly.
+void RunFrameStages(World& world, std::initializer_list<System*> systems);
+void RunFrameStages(World& world, const std::vector<System*>& systems);
 
 class Runtime {
 public:

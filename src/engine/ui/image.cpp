@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/animated_color.h"
 
 #include "engine/ui/dynamic_picture.h"
 
@@ -53,14 +54,7 @@ const DynamicPicture* Image::ShownPicture() const { return picture && !picture->
 void Image::OnCopied(const Component& source, const CloneMap&) { picture = static_cast<const Image&>(source).picture; }
 
 bool Image::SetAnimated(std::string_view property, const float* values, int count) {
-    if (property == "color" && count >= 3) {
-        color = Color(values[0], values[1], values[2], count >= 4 ? values[3] : color.w);
-        return true;
-    }
-    if (property == "alpha" && count >= 1) {
-        color.w = values[0];
-        return true;
-    }
+    if (SetAnimatedColor(property, values, count, color)) return true;
     if (property == "fillAmount" && count >= 1) {
         fillAmount = values[0];
         return true;
@@ -69,7 +63,7 @@ bool Image::SetAnimated(std::string_view property, const float* values, int coun
 }
 
 bool Image::HasAnimated(std::string_view property) const {
-    return property == "color" || property == "alpha" || property == "fillAmount";
+    return IsAnimatedColor(property) || property == "fillAmount";
 }
 
 }  // namespace engine

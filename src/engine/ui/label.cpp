@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "engine/ui/animated_color.h"
 
 namespace engine {
 
@@ -89,14 +90,7 @@ float Label::LineOffset(const TextLine& line) const {
 }
 
 bool Label::SetAnimated(std::string_view property, const float* values, int count) {
-    if (property == "color" && count >= 3) {
-        color = Color(values[0], values[1], values[2], count >= 4 ? values[3] : color.w);
-        return true;
-    }
-    if (property == "alpha" && count >= 1) {
-        color.w = values[0];
-        return true;
-    }
+    if (SetAnimatedColor(property, values, count, color)) return true;
     if (property == "size" && count >= 1) {
         size = values[0];
         return true;
@@ -104,8 +98,6 @@ bool Label::SetAnimated(std::string_view property, const float* values, int coun
     return false;
 }
 
-bool Label::HasAnimated(std::string_view property) const {
-    return property == "color" || property == "alpha" || property == "size";
-}
+bool Label::HasAnimated(std::string_view property) const { return IsAnimatedColor(property) || property == "size"; }
 
 }  // namespace engine

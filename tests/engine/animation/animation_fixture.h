@@ -10,6 +10,7 @@
 #include "engine/animation/animation_components.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/animatable.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
@@ -81,15 +82,7 @@ protected:
     }
 
     /// One whole frame, stage by stage, as the frame loop runs it.
-    void Frame() {
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        system.Animate(world, world.GetTime().deltaTime, static_cast<float>(engine::Time::kFrame));
-        world.RunFrameEnd();
-        world.FinishFrame();
-    }
+    void Frame() { engine::RunFrameStages(world, {&system}); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }

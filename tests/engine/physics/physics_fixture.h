@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/world.h"
 
 namespace engine::test {
@@ -74,20 +75,7 @@ protected:
 
     static Recorder& Log(Node* n) { return *n->Get<Recorder>(); }
 
-    void RunFrame() {
-        const int due = world.BeginFrame();
-        for (int i = 0; i < due; ++i) {
-            world.BeginPhysicsStep();
-            world.RunPhysicsStep();
-            physics.PhysicsStep(world, static_cast<float>(Time::kPhysicsStep));
-            world.EndPhysicsStep();
-        }
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        world.RunFrameEnd();
-        world.FinishFrame();
-    }
+    void RunFrame() { engine::RunFrameStages(world, {&physics}); }
 
     /// Runs frames until `steps` more physics steps have been taken.
     void Step(int steps = 1) {

@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/render/render_components.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -51,12 +52,7 @@ protected:
     }
 
     engine::RenderStats Draw() {
-        world.BeginFrame();
-        world.RunStarts();
-        world.RunFrame();
-        world.RunTimersAndRoutines();
-        world.RunFrameEnd();
-        world.FinishFrame();
+        engine::RunFrameStages(world, {renderer.get()});
         display->BeginScene();
         renderer->SetTargetSize(display->SceneSize());
         renderer->Draw(world);

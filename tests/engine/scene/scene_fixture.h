@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
@@ -11,19 +12,7 @@
 namespace scene_test {
 
 /// Runs one frame of the world's stages, without systems.
-inline void StepFrame(engine::World& world) {
-    const int steps = world.BeginFrame();
-    for (int i = 0; i < steps; ++i) {
-        world.BeginPhysicsStep();
-        world.RunPhysicsStep();
-        world.EndPhysicsStep();
-    }
-    world.RunStarts();
-    world.RunFrame();
-    world.RunTimersAndRoutines();
-    world.RunFrameEnd();
-    world.FinishFrame();
-}
+inline void StepFrame(engine::World& world) { engine::RunFrameStages(world, {}); }
 
 inline void StepFrames(engine::World& world, int count) {
     for (int i = 0; i < count; ++i) StepFrame(world);

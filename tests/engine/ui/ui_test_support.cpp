@@ -1,4 +1,5 @@
 #include "ui_test_support.h"
+#include "engine/runtime/runtime.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -54,16 +55,7 @@ Node* UiWorld::LoadText(const std::string& text) {
 }
 
 void UiWorld::Frame(bool draw) {
-    world.BeginFrame();
-    ui.ProcessInput();
-    world.RunStarts();
-    world.RunFrame();
-    world.RunTimersAndRoutines();
-    const float dt = static_cast<float>(Time::kFrame);
-    ui.Animate(world, dt, dt);
-    world.RunFrameEnd();
-    ui.LateFrame(world);
-    world.FinishFrame();
+    RunFrameStages(world, {&ui});
     if (draw) ui.Draw(world);
     input.EndFrame();
 }

@@ -22,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -31,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesBetweenStripShots = 6;
 /// Where the first piece's near end lies: far enough behind the hero that the camera sees no edge.
 constexpr float kTrackStart = -22;
@@ -165,14 +165,7 @@ void PrintTriangles(engine::World& world) {
 }
 
 void Step(engine::World& world, engine::AnimationSystem& animation, engine::Renderer& renderer) {
-    world.BeginFrame();
-    world.RunStarts();
-    world.RunFrame();
-    world.RunTimersAndRoutines();
-    animation.Animate(world, kFrame, kFrame);
-    world.RunFrameEnd();
-    renderer.LateFrame(world);
-    world.FinishFrame();
+    engine::RunFrameStages(world, {&animation, &renderer});
 }
 
 }  // namespace
