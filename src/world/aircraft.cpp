@@ -1,9 +1,9 @@
 #include "world/aircraft.h"
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
+#include "world/scenery.h"
 #include "world/world_hooks.h"
 
 namespace quorvane {
@@ -28,7 +28,7 @@ void PlaneFly::CallStart() {
         GetNode().SetActive(false);
         return;
     }
-    indexPath = engine::Clock::Range(0, static_cast<int>(listPath.size()) - 1);
+    indexPath = SceneryRange(0, static_cast<int>(listPath.size()) - 1);
     const PointStartEnd& path = listPath[static_cast<size_t>(indexPath)];
     engine::Node& node = GetNode();
     node.SetPosition(path.pointStart);
@@ -102,13 +102,12 @@ void PlaneController::RemoveAllPlane() {
 
 void PlaneController::CallPlane() {
     const bool shown = !Modules::containMainGame || Modules::containMainGame->Active();
-    if (shown && !Modules::useTemple && engine::Clock::Range(0, 99) < percentShow) {
+    if (shown && !Modules::useTemple && SceneryRange(0, 99) < percentShow) {
         std::vector<engine::Node*> resting;
         for (const auto& plane : listPlane)
             if (plane && !plane->ActiveSelf()) resting.push_back(plane.Get());
         if (!resting.empty()) {
-            engine::Node* plane =
-                resting[static_cast<size_t>(engine::Clock::Range(0, static_cast<int>(resting.size()) - 1))];
+            engine::Node* plane = resting[static_cast<size_t>(SceneryRange(0, static_cast<int>(resting.size()) - 1))];
             plane->SetActive(true);
             if (auto* fly = plane->Get<PlaneFly>()) fly->CallStart();
         }

@@ -1,17 +1,33 @@
 #include "world/scenery.h"
 
-#include "engine/core/clock.h"
+#include <random>
+
 #include "engine/scene/world.h"
 #include "state/modules.h"
 
 namespace quorvane {
 namespace {
 
-float Draw(const std::pair<float, float>& range) { return engine::Clock::Range(range.first, range.second); }
+std::mt19937& SceneryGenerator() {
+    static std::mt19937 generator(20261229u);
+    return generator;
+}
+
+float Draw(const std::pair<float, float>& range) { return SceneryRange(range.first, range.second); }
 
 constexpr float kPulseLimit = 2;  // RotateQuads grows and shrinks this far from its start scale
 
 }  // namespace
+
+float SceneryRange(float min, float max) {
+    if (!(max > min)) return min;
+    return std::uniform_real_distribution<float>(min, max)(SceneryGenerator());
+}
+
+int SceneryRange(int min, int max) {
+    if (max <= min) return min;
+    return std::uniform_int_distribution<int>(min, max)(SceneryGenerator());
+}
 
 void ApplyLook(engine::MeshRenderer* mesh, const MaterialRef& look) {
     if (!mesh || !look) return;

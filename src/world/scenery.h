@@ -17,6 +17,11 @@
 
 namespace quorvane {
 
+/// Random draws for decoration, both ends included. Scenery draws from a sequence of its own, so that how often a
+/// light blinks or an aircraft comes never changes what the track lays or the run plays.
+float SceneryRange(float min, float max);
+int SceneryRange(int min, int max);
+
 /// Copies a look's tint onto a mesh renderer; a missing look or renderer is skipped.
 void ApplyLook(engine::MeshRenderer* mesh, const MaterialRef& look);
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "state/state_hooks.h"
+#include "world/scenery.h"
 
 namespace quorvane {
 namespace {
@@ -152,7 +152,7 @@ void CurvedController::Drift() {
                           {bend->biasY, maxYBias, minYBias, speedYBias, mesRunYBias, valueYBias}};
     for (Channel& c : channels) {
         if (!c.running) {
-            c.step = engine::Clock::Range(c.range.first, c.range.second) * Modules::speedGame;
+            c.step = SceneryRange(c.range.first, c.range.second) * Modules::speedGame;
             c.running = true;
             continue;
         }
