@@ -9,6 +9,7 @@
 #include "hero/hero_components.h"
 #include "meta/pages/reward_pages.h"
 #include "online/online_components.h"
+#include "pages/pages_components.h"
 #include "state/state_components.h"
 #include "ui/ui_types.h"
 #include "world/world_components.h"
@@ -29,6 +30,7 @@ void RegisterComponentTypes() {
     RegisterUiPages(registry);
     RegisterOnlineComponents(registry);
     RegisterRewardPages(registry);
+    RegisterPageComponents(registry);
     RegisterStateComponents(registry);
     RegisterWorldComponents(registry);
     RegisterHeroComponents(registry);
