@@ -22,19 +22,11 @@ class HeroController;
 /// The task book's run counters that the hero reads and resets.
 enum class TaskCounter { timeRun, timeStay, scoreNoDiamond, scoreNoJump, scoreNoItem };
 
-/// What a drone test at take-off found.
-enum class DroneCatch { none = 0, caught = 1, missed = 2 };
-
 struct HeroHooks {
-    // --- the airborne coins and pickup effects (the coin-trail controller fills these) -------------------------------
-    /// `PlayEffectEatCoins`, `PlayEffectEatItems` and `PlayEffectBoom` of the airborne-coin controller.
-    std::function<void(engine::Vec3 where)> playEffectEatCoins;
-    std::function<void(engine::Vec3 where, bool withSound)> playEffectEatItems;
-    std::function<void(engine::Vec3 where)> playEffectBoom;
-
-    // --- power-ups, vehicles and flights (the hero's power-up, flight, drone and delivery parts fill these) ----------
-    /// Starts the power-up or flight of a pickup (sneakers, magnet, score multiplier, the four flying power-ups,
-    /// balloon, bonus road and its prize boxes, double coins, secret box); also the in-run head-start button.
+    // --- power-ups, vehicles and flights (the hero's power-up part fills these) ----------
+    /// Starts the power-up of a pickup (sneakers, magnet, score multiplier, the four flying power-ups, the bonus
+    /// road's prize boxes, double coins, secret box); also the in-run head-start button. The balloon and the bonus
+    /// road's start are the hero's own flights (hero_flights.cpp).
     std::function<void(HeroController& hero, TypeItems kind, float itemX, bool bought)> runPowerUp;
     /// The end of the flying power-up whose flag is set, trampoline first, then jetpack, hover-bike, jet ball.
     std::function<void(HeroController& hero, bool setAni)> endFlyingPowerUp;
@@ -42,31 +34,12 @@ struct HeroHooks {
     std::function<void(HeroController& hero)> callBoats;
     /// `UseDoubleCoin`: double coins start (the tutorial ends with them).
     std::function<void(HeroController& hero)> useDoubleCoin;
-    /// The per-frame balloon and drone flights (`RunFlyBalloon`, `RunFlyCam`).
-    std::function<void(HeroController& hero)> runFlights;
-    /// `FlyCam` and `FlyBalloon`: the drone has picked the hero up, the balloon has lifted him.
-    std::function<void(HeroController& hero)> flyCam;
-    std::function<void(HeroController& hero)> flyBalloon;
-    /// `SetDownBonusRoad` and `SetDownTempleRun` (clip variant, delay, camera stopped).
-    std::function<void(HeroController& hero, int clipVariant, float delay, bool stopCamera)> setDownBonusRoad;
-    std::function<void(HeroController& hero, int clipVariant, float delay, bool stopCamera)> setDownTempleRun;
-    /// Landing under a balloon (on the touched object) or from the drone, with the sky change's end.
-    std::function<void(HeroController& hero, engine::Node& touched)> landBalloon;
-    std::function<void(HeroController& hero)> landFromDrone;
-    /// `CheckCatchFlyCam`, `CatchFlyCam` and the drone caller's `StartFlyCamNow`.
-    std::function<DroneCatch(HeroController& hero)> checkCatchFlyCam;
-    std::function<void(HeroController& hero)> catchFlyCam;
-    std::function<void()> startFlyCamNow;
-    /// Whether a trigger belongs to a drone (`FlyCamController`).
-    std::function<bool(engine::Node& trigger)> isFlyCam;
-    /// `SetTrapPlay` of the trap on a trigger, with the hero's bone it closes on.
-    std::function<void(engine::Node& trap, engine::Node& bone)> setTrapPlay;
-    /// `SetDoneBag` of the bag delivery: the bag has reached its delivery point.
-    std::function<void(HeroController& hero)> setDoneBag;
-    /// `CheckFinishTakeBag` of the bag delivery, when a hand-over clip has ended.
-    std::function<void(HeroController& hero)> checkFinishTakeBag;
-    /// `SetCooldown` of the bag delivery (cooldown and play seconds).
-    std::function<void(float cooldown, float playTime)> setBagCooldown;
+    /// `RemoveEffectItemFly`: the speed lines of a flying power-up end (a balloon or a drone takes the hero).
+    std::function<void(HeroController& hero)> removeEffectItemFly;
+    /// Ends at once every power-up still on besides the board and the boat (sneakers, magnet, score multiplier,
+    /// hover-bike, jetpack, trampoline, jet ball, double coins), each by its own end routine without its clip: a
+    /// drone ride and the bonus road leave none of them on.
+    std::function<void(HeroController& hero)> endPowerUpsForStretch;
 
     // --- equipment visuals (their components fill these) -------------------------------------------------------------
     std::function<void(engine::Node& boat, bool show)> showHideSparks;        ///< `PlaySparksBoat.ShowHideSparks`.

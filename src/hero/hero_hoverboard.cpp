@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "hero/bag_controller.h"
 #include "hero/equipment.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
@@ -32,7 +33,7 @@ void HeroController::UseSkis() {
             if (Modules::totalHeadStart < 1) {
                 // No head start to try: the tutorial ends with the board.
                 CallHook(heroHooks.useDoubleCoin, *this);
-                CallHook(heroHooks.setBagCooldown, kTutorialBagCooldown, kTutorialBagPlay);
+                if (auto* bag = BagController::Main()) bag->SetCooldown(kTutorialBagCooldown, kTutorialBagPlay);
                 Modules::gameGuide = "NO";
                 Modules::SaveGameGuide();
                 if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);

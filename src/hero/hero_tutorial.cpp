@@ -2,6 +2,7 @@
 // tutorial panel. This desktop build shows the keys to press (the touch build points an arrow instead).
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "hero/drone_controller.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
@@ -60,7 +61,7 @@ void HeroController::AdvanceTutorial(int fromStep) {
             break;
         case 3:  // rolled: now catch the drone, which comes at once
             say(AllLanguages::playCatchFlyCam);
-            CallHook(heroHooks.startFlyCamNow);
+            if (auto* caller = CallFlyCam::Main()) caller->StartFlyCamNow();
             Show(arrowGuide, false);
             for (const NodeRef* key : {&keyLeft, &keyRight, &keyUp, &keyDown}) Show(*key, false);
             break;
@@ -78,7 +79,7 @@ void HeroController::AdvanceTutorial(int fromStep) {
 
 void HeroController::ShowRemindCatchFlyCam() {
     if (!TutorialRuns() || Modules::stepGuide != 4 || showRemindCatch) return;
-    if (CallHook(heroHooks.checkCatchFlyCam, *this) != DroneCatch::caught) return;
+    if (CheckCatchFlyCam() != DroneCatch::caught) return;
     if (arrowGuide) {
         arrowGuide->SetActive(true);
         arrowGuide->SetLocalEuler(kArrowUp);
