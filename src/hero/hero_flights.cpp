@@ -15,7 +15,9 @@
 #include "hero/hero_tasks.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
+#include "world/aircraft.h"
 #include "world/high_items_controller.h"
+#include "world/sky_and_air.h"
 #include "world/terrain_controller.h"
 #include "world/world_hooks.h"
 
@@ -28,6 +30,31 @@ constexpr float kBalloonStaysBehind = 3;
 constexpr float kDroneFollowLag = 0.1f;
 const engine::Vec3 kFlightCameraRise{0, 3, 0};
 const engine::Vec3 kDroneGrip{0.035f, 0.47f, 0.1f};
+
+engine::Node* MainView(engine::World& world) {
+    auto* camera = engine::Camera::Main(world);
+    return camera ? &camera->GetNode() : nullptr;
+}
+
+/// The height fog closes in while a flight climbs and hovers, and is reset for the new stretch at the landing.
+void EnableHeightFog(engine::World& world) {
+    engine::Node* view = MainView(world);
+    if (auto* fog = view ? view->Get<ChangeHeightFog>() : nullptr) fog->SetEnabled(true);
+}
+
+void EndHeightFog(engine::World& world, bool temple) {
+    engine::Node* view = MainView(world);
+    auto* fog = view ? view->Get<ChangeHeightFog>() : nullptr;
+    if (!fog) return;
+    fog->ResetValue(temple);
+    fog->SetEnabled(false);
+}
+
+/// High above the track nothing flies past any more.
+void RemoveAircraft(engine::World& world) {
+    engine::Node* view = MainView(world);
+    if (auto* planes = view ? view->Get<PlaneController>() : nullptr) planes->RemoveAllPlane();
+}
 
 void ClearAirborneItems() {
     if (auto* pools = HighItemsController::Main()) pools->ResetAllItems();
@@ -77,6 +104,7 @@ void HeroController::FlyBalloon() {
         myRigid->useGravity = false;
     }
     mesFlyBalloon = true;
+    EnableHeightFog(GetWorld());
     runTimeFlying = 0;
     Modules::underBridge = false;
 }
@@ -92,6 +120,7 @@ void HeroController::RunFlyBalloon() {
     }
     if (!isFlying) {
         // High above the track: the world below becomes another.
+        RemoveAircraft(GetWorld());
         if (auto* track = TerrainController::Main()) track->SetNewScene(-1);
         isFlying = true;
     }
@@ -117,7 +146,7 @@ void HeroController::LandBalloon(engine::Node& touched) {
         After("DestroyBalloon", kBalloonStaysBehind, [this] { DestroyBalloon(); });
     }
     if (myBagUse && useBag) myBagUse->SetActive(true);
-    CallHook(worldHooks.resetHeightFog, false);
+    EndHeightFog(GetWorld(), false);
     EndSkyFade();
 }
 
@@ -195,6 +224,7 @@ void HeroController::FlyCam() {
         myRigid->useGravity = false;
     }
     mesFlyCam = true;
+    EnableHeightFog(GetWorld());
     runTimeFlyCam = 0;
     Modules::underBridge = false;
 }
@@ -210,6 +240,7 @@ void HeroController::RunFlyCam() {
     }
     if (!isFlyCam) {
         // High above the track: the temple comes up below, straight ahead in the middle lane.
+        RemoveAircraft(GetWorld());
         if (auto* track = TerrainController::Main()) track->SetTempleScene();
         if (auto* view = engine::Camera::Main(GetWorld()))
             CallHook(heroHooks.playAudioClipLoop, view->GetNode(), Modules::audioTempleRun, true);
@@ -241,7 +272,7 @@ void HeroController::LandFromDrone() {
     HandleOnTerrain();
     CallAniNew(aniFlyCamDrop, TypeAniRun::flyCamDown, false, 1, 0, -1);
     HideFlyCam();
-    CallHook(worldHooks.resetHeightFog, true);
+    EndHeightFog(GetWorld(), true);
     EndSkyFade();
     // Without a temple to run there is no temple run: he is back on the normal track.
     const auto* track = TerrainController::Main();
