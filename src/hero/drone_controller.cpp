@@ -106,13 +106,16 @@ int FlyCamController::RandomLane() {
     const HeroController* hero = RunHero();
     if (!hero) return 0;
     const float heroX = hero->GetNode().Position().x;
+    const int heroLane = static_cast<int>(std::lround(heroX / distaneLane));
+    // The tutorial's drone keeps to the hero's lane, so that the pass to catch comes to him.
+    if (TutorialRuns()) return heroLane;
     const std::vector<int> picks = DroneLaneCandidates(static_cast<int>(std::lround(heroX)));
     const int pick = picks[engine::Clock::Range(0, static_cast<int>(picks.size()) - 1)];
     auto* physics = GetWorld().Service<engine::PhysicsWorld>();
     const engine::Vec3 at = GetNode().Position();
     if (physics && physics->Raycast({static_cast<float>(pick) * distaneLane, at.y, at.z}, {0, -1, 0})) return pick;
     // No ground under that lane: stay over the hero.
-    return static_cast<int>(std::lround(heroX / distaneLane));
+    return heroLane;
 }
 
 void FlyCamController::HandleDropTrap() {
@@ -297,7 +300,15 @@ void CallFlyCam::Describe(engine::Fields<CallFlyCam>& f) {
 
 CallFlyCam* CallFlyCam::Main() { return mainCaller.Get(); }
 
-void CallFlyCam::OnCreate() { mainCaller = this; }
+void CallFlyCam::OnCreate() {
+    mainCaller = this;
+    // The drones fly in the track's space: the group leaves the camera that holds it in the scene.
+    engine::Node& self = GetNode();
+    self.SetParent(nullptr, false);
+    self.SetLocalPosition(engine::Vec3(0));
+    self.SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    self.SetLocalScale(engine::Vec3(1));
+}
 
 void CallFlyCam::OnDestroy() {
     if (mainCaller.Get() == this) mainCaller = nullptr;

@@ -94,8 +94,9 @@ void HeroController::ReturnRunBasic() {
     if (status == StatusGame::flyScene) {
         if ((now == K::flyCamUp || now == K::flyCamDown) && !AnimatorIsPlaying()) {
             if (now == K::flyCamDown) {
-                SetReturnRunBasic(true);
+                // Back in play first: the run clip may take the landing clip's place only outside the flight.
                 Modules::statusGame = StatusGame::play;
+                SetReturnRunBasic(true);
                 return;
             }
             ClipChoice sway{nullptr, &aniFlyCamSway, K::flyCamSway, 1};
@@ -105,8 +106,9 @@ void HeroController::ReturnRunBasic() {
         }
         if ((now == K::balloonUp || now == K::balloonDown) && !AnimatorIsPlaying()) {
             if (now == K::balloonDown) {
-                SetReturnRunBasic(true);
+                // Back in play first: the run clip may take the landing clip's place only outside the flight.
                 Modules::statusGame = StatusGame::play;
+                SetReturnRunBasic(true);
                 return;
             }
             CallAniNew(aniDriver, K::balloonDriver, true, 1, 0, Modules::maxSpeedAni);

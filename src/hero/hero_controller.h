@@ -277,6 +277,8 @@ public:
     /// Moves the tutorial on when it waits at `fromStep` for the action just taken (the drone catch calls it
     /// with 4).
     void AdvanceTutorial(int fromStep);
+    /// The tutorial's board steps lend a board for free while the player holds none.
+    static bool TutorialLendsBoard();
     void ShowRemindCatchFlyCam();
     void HideRemindCatchFlyCam();
     void RemoveGuide();
@@ -306,6 +308,9 @@ private:
 
     // Clips.
     void ReturnRunBasic();
+
+    // Tutorial.
+    void FinishTutorial();
 
     // Flights and stretches.
     /// Ends every power-up, the board and the boat before a drone ride or the bonus road.

@@ -191,8 +191,9 @@ void HeroController::CatchFlyCam() {
 void HeroController::UseFlyCam(engine::Node& drone) {
     if (Modules::statusGame == StatusGame::flyScene) return;
     Modules::flyCamNow = &drone;
-    drone.SetParent(&GetNode(), false);
-    drone.SetLocalPosition(kDroneGrip);
+    // The claw closes round his raised hands.
+    drone.SetParent(boneFlyCam ? boneFlyCam.Get() : &GetNode(), false);
+    drone.SetLocalPosition(boneFlyCam ? engine::Vec3(0) : kDroneGrip);
     drone.SetLocalRotation(engine::Quat(1, 0, 0, 0));
     if (auto* controller = drone.Get<FlyCamController>(); controller && controller->myAnimator)
         controller->myAnimator->SetTrigger("TriPickUp");

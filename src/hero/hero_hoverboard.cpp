@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "hero/bag_controller.h"
 #include "hero/equipment.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
@@ -13,39 +12,17 @@
 #include "texts/all_languages.h"
 
 namespace quorvane {
-namespace {
-
-constexpr float kTutorialBagCooldown = 5;
-constexpr float kTutorialBagPlay = 1;
-constexpr float kRemoveGuideDelay = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 void HeroController::UseSkis() {
+    // The tutorial's board step lends a board to a player who holds none, so that it can always be finished.
+    const bool lent = TutorialLendsBoard();
     const bool mayMount = Modules::statusGame == StatusGame::play && !Modules::useBonus && !Modules::useTemple &&
-                          !Modules::useBoat && CheckAniAllowSkis() && Modules::totalSkis >= 1;
+                          !Modules::useBoat && CheckAniAllowSkis() && (Modules::totalSkis >= 1 || lent);
     if (!mayMount) return;
 
     if (Modules::gameGuide == "YES") {
-        if (Modules::stepGuide == 5) {
-            Modules::stepGuide = 6;
-            if (keySpace) keySpace->SetActive(false);
-            if (Modules::totalHeadStart < 1) {
-                // No head start to try: the tutorial ends with the board.
-                CallHook(heroHooks.useDoubleCoin, *this);
-                if (auto* bag = BagController::Main()) bag->SetCooldown(kTutorialBagCooldown, kTutorialBagPlay);
-                Modules::gameGuide = "NO";
-                Modules::SaveGameGuide();
-                if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);
-                After("RemoveGuide", kRemoveGuideDelay, [this] { RemoveGuide(); });
-            } else {
-                SetAllowHoverbike(true);
-                SetLabelText(textGuide.Get(), CurrentText(AllLanguages::playUseHoverbike));
-                engine::Node* icon =
-                    Modules::panelGameGuide ? Modules::panelGameGuide->FindDescendant("IconItemBuy") : nullptr;
-                SetImageEnabled(icon, true);
-            }
-        }
+        AdvanceTutorial(5);
         if (Modules::gameGuide == "YES" && Modules::stepGuide != 6) return;
     }
 
@@ -60,8 +37,10 @@ void HeroController::UseSkis() {
              Modules::ChangeIconHoverboard(boardData ? boardData->idSkis : std::string()));
 
     Modules::useSkis = true;
-    --Modules::totalSkis;
-    Modules::SaveSkis();
+    if (!lent) {
+        --Modules::totalSkis;
+        Modules::SaveSkis();
+    }
     tasks::CountTasks(tasks::kBoardMounted);
 
     skisNow = board ? AttachItemModel(GetNode(), codeBody, *board, slot::kSkis) : nullptr;

@@ -2,6 +2,7 @@
 // tutorial panel. This desktop build shows the keys to press (the touch build points an arrow instead).
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "hero/bag_controller.h"
 #include "hero/drone_controller.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
@@ -14,6 +15,9 @@ namespace quorvane {
 namespace {
 
 constexpr float kTextBeginDelay = 10;
+constexpr float kRemoveGuideDelay = 1;
+constexpr float kTutorialBagCooldown = 5;
+constexpr float kTutorialBagPlay = 1;
 const engine::Vec3 kArrowUp{0, 0, 270};
 
 bool TutorialRuns() { return Modules::gameGuide == "YES"; }
@@ -69,12 +73,40 @@ void HeroController::AdvanceTutorial(int fromStep) {
             keySpace = PanelChild("KeySpace");
             say(AllLanguages::playUseHoverboard);
             Show(arrowGuide, false);
+            showRemindCatch = false;
             Show(keySpace, true);
             Blink(keySpace, "TriPlay");
+            break;
+        case 5:  // on the board: the head start, or the end for a player who holds none
+            Show(keySpace, false);
+            if (Modules::totalHeadStart < 1) {
+                FinishTutorial();
+                if (auto* bag = BagController::Main()) bag->SetCooldown(kTutorialBagCooldown, kTutorialBagPlay);
+                break;
+            }
+            SetAllowHoverbike(true);
+            say(AllLanguages::playUseHoverbike);
+            SetImageEnabled(PanelChild("IconItemBuy"), true);
+            break;
+        case 6:  // the head start: the end
+            SetImageEnabled(PanelChild("IconItemBuy"), false);
+            FinishTutorial();
             break;
         default:
             break;
     }
+}
+
+bool HeroController::TutorialLendsBoard() {
+    return TutorialRuns() && Modules::stepGuide == 5 && Modules::totalSkis < 1;
+}
+
+void HeroController::FinishTutorial() {
+    CallHook(heroHooks.useDoubleCoin, *this);
+    Modules::gameGuide = "NO";
+    Modules::SaveGameGuide();
+    if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);
+    After("RemoveGuide", kRemoveGuideDelay, [this] { RemoveGuide(); });
 }
 
 void HeroController::ShowRemindCatchFlyCam() {

@@ -105,7 +105,8 @@ bool PageMainGame::ReadKeys() {
 }
 
 void PageMainGame::UseHoverboard() {
-    if (Modules::totalSkis > 0 || Modules::useSkis) {
+    // The tutorial's board step lends one to a player who holds none instead of offering to sell him one.
+    if (Modules::totalSkis > 0 || Modules::useSkis || HeroController::TutorialLendsBoard()) {
         if (HeroController* hero = ui::RunHero()) hero->UseSkis();
         return;
     }
