@@ -58,6 +58,21 @@ std::vector<int> CourierChoices(const std::vector<std::string>& courierCodes, co
     return choices;
 }
 
+BonusPrize DrawBonusBoxPrize(int draw, bool headStartsAllowed) {
+    constexpr int kKeys = 15, kBoards = 15, kHeadStarts = 10, kBoosters = 7;
+    switch (draw) {
+        case 1:
+            return {BonusIndex::keys, kKeys};
+        case 2:
+            return {BonusIndex::hoverboards, kBoards};
+        case 3:
+            if (headStartsAllowed) return {BonusIndex::headStarts, kHeadStarts};
+            return {BonusIndex::scoreBoosters, kBoosters};
+        default:
+            return {BonusIndex::scoreBoosters, kBoosters};
+    }
+}
+
 bool IsFlightClipKind(TypeAniRun kind) {
     using K = TypeAniRun;
     switch (kind) {

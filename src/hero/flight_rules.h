@@ -71,6 +71,15 @@ struct FlightTuning {
     bool takeBag = false;                  ///< The bag is being handed over (its clip plays).
 };
 
+/// A prize of the bonus road's last box.
+struct BonusPrize {
+    BonusIndex kind = BonusIndex::keys;
+    int amount = 0;
+};
+/// The prize for a draw of 1 to 3 (1 to 4 while head starts may be won): keys, boards, then head starts or
+/// score boosters.
+BonusPrize DrawBonusBoxPrize(int draw, bool headStartsAllowed);
+
 /// The clip kinds that carry a flight forward: while one of them plays in a flight, no other clip may replace it.
 bool IsFlightClipKind(TypeAniRun kind);
 

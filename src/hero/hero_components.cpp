@@ -6,6 +6,7 @@
 #include "hero/drone_controller.h"
 #include "hero/enemy_controller.h"
 #include "hero/equipment.h"
+#include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/magnet_controller.h"
 #include "hero/trap_controller.h"
@@ -31,6 +32,9 @@ void RegisterHeroComponents(engine::Registry& registry) {
     registry.Register<BagController>("BagController");
     registry.Register<BagAddHero>("BagAddHero");
     registry.Register<HeroGiveBag>("HeroGiveBag");
+    registry.Register<PlaySparksBoat>("PlaySparksBoat");
+    registry.Register<PlaySparksSkis>("PlaySparksSkis");
+    registry.Register<PlayFlameSkis>("PlayFlameSkis");
 
     worldHooks.getGroundNear = [] {
         auto* hero = Modules::mainCharacter ? Modules::mainCharacter->Get<HeroController>() : nullptr;

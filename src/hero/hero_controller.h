@@ -226,6 +226,48 @@ public:
     void RemoveSkisItem(bool setAni, bool finish);
     void RemoveSkisBeforeJump();
     void RemoveProgress(TypeItems codeItem, bool handleContent);
+    /// The boat: boarded on water, it lasts until the hero touches ground that is not water (hero_boat.cpp).
+    void CallBoats();
+    /// Swaps the ridden board for another template without touching the stock.
+    void SetSkisSecretBox(const engine::Node& skisUse);
+
+    // --- timed power-ups (power_ups.cpp) -----------------------------------------------------------------------------
+    /// Starts the power-up of a pickup or an in-run button: sneakers, magnet, multiplier, double coins, secret box
+    /// and the four flying ones. Other kinds go on to the flight scenes.
+    void RunPowerUp(TypeItems kind, float pointXItems);
+    void UseDoubleCoin();
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveXPointItem();
+    void RemoveDoubleCoinItem(bool setAudio);
+    void RemoveXPointSecretBox();
+    void RemoveXDiamondSecretBox();
+    void RemoveHoverSecretBox();
+    /// The revive's clean-up: every worn model off, the secret box's effects ended, the multiplier back to base.
+    void ResetItemUse();
+    /// At the tutorial's hoverboard step a player who holds no board is lent one, so that the step can be played.
+    void LendTutorialBoard();
+    void PlaySneakerLeft();
+    void PlaySneakerRight();
+
+    // --- flying power-ups (power_ups_flying.cpp) ---------------------------------------------------------------------
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJetBall();
+    void SetAniAddJumper();
+    /// The flight's speed, scroll factor, speed lines and wide collision box; `speedMore` < 0 is the trampoline's
+    /// fixed speed.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    void RemoveJumperItem(bool setAni);
+    void RemoveRocketItem(bool setAni);
+    void RemoveCableItem(bool setAni);
+    void RemoveJetBallItem(bool setAni);
+    /// Ends the flying power-up that is on: trampoline first, then jetpack, hover-bike, jet ball.
+    void EndFlyingPowerUp(bool setAni);
+    void SetAniRemoveJumperRocketCable();
 
     // --- flights (hero_flights.cpp) ----------------------------------------------------------------------------------
     /// The balloon pickup: he hangs under the balloon at the item's x and the flight scene begins.
@@ -254,6 +296,9 @@ public:
 
     // --- the bonus road and the temple run (hero_stretches.cpp)
     // -------------------------------------------------------
+    /// The pickups that change the scene: the balloon, the bonus road and the prize box at its end.
+    void RunFlightScene(TypeItems kind, float itemX);
+    void OpenBonusBox();
     /// The bonus road pickup: the high jump into the bonus scene.
     void StartBonusRoad();
     void SetAniAddBonus();
@@ -277,8 +322,6 @@ public:
     /// Moves the tutorial on when it waits at `fromStep` for the action just taken (the drone catch calls it
     /// with 4).
     void AdvanceTutorial(int fromStep);
-    /// The tutorial's board steps lend a board for free while the player holds none.
-    static bool TutorialLendsBoard();
     void ShowRemindCatchFlyCam();
     void HideRemindCatchFlyCam();
     void RemoveGuide();
@@ -334,6 +377,12 @@ private:
 
     // Pickups.
     void PowerUpCounts(tasks::Table ownTasks);
+    void StartFlying(TypeItems kind, float pointXItems);
+    /// The board's model goes for a flight (the board stays on), a boat ends.
+    void PutAwayRide();
+    /// Plays the run clip of the current family when he is in a run clip now; otherwise the return to the run
+    /// picks it up.
+    void RefreshRunClip();
     void MissionStep();
     void ChallengeLetter();
 

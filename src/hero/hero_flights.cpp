@@ -66,7 +66,7 @@ void ClearAirborneItems() {
 
 void HeroController::StartBalloon(float itemX) {
     SetLaneFollowItem(itemX);
-    CallHook(heroHooks.removeEffectItemFly, *this);
+    RemoveEffectItemFly();
     doneMoveLeftRight = doneJumpHero = doneBackHero = true;
     mesStartMove = mesStartJump = mesStartBack = false;
     Modules::distanceEnemy = kChaserFar;
@@ -197,7 +197,7 @@ void HeroController::UseFlyCam(engine::Node& drone) {
     drone.SetLocalRotation(engine::Quat(1, 0, 0, 0));
     if (auto* controller = drone.Get<FlyCamController>(); controller && controller->myAnimator)
         controller->myAnimator->SetTrigger("TriPickUp");
-    CallHook(heroHooks.removeEffectItemFly, *this);
+    RemoveEffectItemFly();
     doneMoveLeftRight = doneJumpHero = doneBackHero = true;
     mesStartMove = mesStartJump = mesStartBack = false;
     Modules::distanceEnemy = kChaserFar;
@@ -293,8 +293,16 @@ void HeroController::CloseForStretch() {
     for (const TypeItems code : {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint,
                                  TypeItems::jetpack, TypeItems::hoverbike, TypeItems::jetball, TypeItems::doubleCoin})
         RemoveProgress(code, true);
+    // Each power-up still on ends at once, without its clip.
     if (Modules::useSkis || Modules::useBoat) RemoveSkisItem(false, false);
-    CallHook(heroHooks.endPowerUpsForStretch, *this);
+    if (Modules::usePower) RemovePowerItem();
+    if (Modules::useMagnet) RemoveMagnetItem(false);
+    if (Modules::useXPoint) RemoveXPointItem();
+    if (Modules::useCable) RemoveCableItem(false);
+    if (Modules::useRocket) RemoveRocketItem(false);
+    if (Modules::useJumper) RemoveJumperItem(false);
+    if (Modules::useJetBall) RemoveJetBallItem(false);
+    if (Modules::useDouble) RemoveDoubleCoinItem(false);
     if (myBagUse && useBag) myBagUse->SetActive(false);
 }
 

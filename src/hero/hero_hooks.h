@@ -23,29 +23,6 @@ class HeroController;
 enum class TaskCounter { timeRun, timeStay, scoreNoDiamond, scoreNoJump, scoreNoItem };
 
 struct HeroHooks {
-    // --- power-ups, vehicles and flights (the hero's power-up part fills these) ----------
-    /// Starts the power-up of a pickup (sneakers, magnet, score multiplier, the four flying power-ups, the bonus
-    /// road's prize boxes, double coins, secret box); also the in-run head-start button. The balloon and the bonus
-    /// road's start are the hero's own flights (hero_flights.cpp).
-    std::function<void(HeroController& hero, TypeItems kind, float itemX, bool bought)> runPowerUp;
-    /// The end of the flying power-up whose flag is set, trampoline first, then jetpack, hover-bike, jet ball.
-    std::function<void(HeroController& hero, bool setAni)> endFlyingPowerUp;
-    /// `CallBoats`: the hero boards the boat on water.
-    std::function<void(HeroController& hero)> callBoats;
-    /// `UseDoubleCoin`: double coins start (the tutorial ends with them).
-    std::function<void(HeroController& hero)> useDoubleCoin;
-    /// `RemoveEffectItemFly`: the speed lines of a flying power-up end (a balloon or a drone takes the hero).
-    std::function<void(HeroController& hero)> removeEffectItemFly;
-    /// Ends at once every power-up still on besides the board and the boat (sneakers, magnet, score multiplier,
-    /// hover-bike, jetpack, trampoline, jet ball, double coins), each by its own end routine without its clip: a
-    /// drone ride and the bonus road leave none of them on.
-    std::function<void(HeroController& hero)> endPowerUpsForStretch;
-
-    // --- equipment visuals (their components fill these) -------------------------------------------------------------
-    std::function<void(engine::Node& boat, bool show)> showHideSparks;        ///< `PlaySparksBoat.ShowHideSparks`.
-    std::function<void(engine::Node& board, bool leftSide)> playBoardSparks;  ///< `PlaySparksSkis.PlayParticle`.
-    std::function<void(engine::Node& board)> playSpeedFlame;                  ///< `PlayFlameSkis.PlaySpeedFlame`.
-
     // --- the global state's shared helpers (the state's sound helpers fill these) ------------------------------------
     /// `Modules::PlayAudioClipFree`: a one-shot sound; a missing clip plays nothing.
     std::function<void(const ClipRef& clip)> playAudioClipFree;

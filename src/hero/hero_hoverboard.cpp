@@ -9,16 +9,12 @@
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
-#include "texts/all_languages.h"
 
 namespace quorvane {
-namespace {}  // namespace
 
 void HeroController::UseSkis() {
-    // The tutorial's board step lends a board to a player who holds none, so that it can always be finished.
-    const bool lent = TutorialLendsBoard();
     const bool mayMount = Modules::statusGame == StatusGame::play && !Modules::useBonus && !Modules::useTemple &&
-                          !Modules::useBoat && CheckAniAllowSkis() && (Modules::totalSkis >= 1 || lent);
+                          !Modules::useBoat && CheckAniAllowSkis() && Modules::totalSkis >= 1;
     if (!mayMount) return;
 
     if (Modules::gameGuide == "YES") {
@@ -37,10 +33,8 @@ void HeroController::UseSkis() {
              Modules::ChangeIconHoverboard(boardData ? boardData->idSkis : std::string()));
 
     Modules::useSkis = true;
-    if (!lent) {
-        --Modules::totalSkis;
-        Modules::SaveSkis();
-    }
+    --Modules::totalSkis;
+    Modules::SaveSkis();
     tasks::CountTasks(tasks::kBoardMounted);
 
     skisNow = board ? AttachItemModel(GetNode(), codeBody, *board, slot::kSkis) : nullptr;

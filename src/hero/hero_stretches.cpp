@@ -2,6 +2,7 @@
 // fall or the stretch's last prize ends it behind a full-screen cover, and the hero drops back at lane 0 into the
 // normal scene he had left, and runs on.
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -19,6 +20,7 @@ constexpr int kChaserClose = 1;
 constexpr float kCoverPoll = 0.1f;
 constexpr float kDropPush = 5;
 constexpr float kIdleCap = 1;
+constexpr float kPrizeWait = 2;
 constexpr const char* kCoverShown = "BGEffectBonusRoadShow";
 
 enum class EndClip { fall = 0, dieBack = 1, idle = 2 };
@@ -35,6 +37,31 @@ bool ScreenCovered() {
 }
 
 }  // namespace
+
+void HeroController::RunFlightScene(TypeItems kind, float itemX) {
+    switch (kind) {
+        case TypeItems::balloon:
+            StartBalloon(itemX);
+            break;
+        case TypeItems::roadBonus:
+            StartBonusRoad();
+            break;
+        case TypeItems::boxBonus:
+            OpenBonusBox();
+            break;
+        default:
+            break;
+    }
+}
+
+void HeroController::OpenBonusBox() {
+    if (!Modules::useBonus) return;
+    PlaySound(Modules::audioEatBonusBox);
+    const BonusPrize prize =
+        DrawBonusBoxPrize(engine::Clock::Range(1, Modules::allowHoverbike ? 4 : 3), Modules::allowHoverbike);
+    CallHook(heroHooks.bonusMissionsChallenge, prize.kind, std::string(), prize.amount, false);
+    SetDownBonusRoad(static_cast<int>(EndClip::idle), kPrizeWait, false);
+}
 
 void HeroController::StartBonusRoad() {
     Modules::distanceEnemy = kChaserFar;

@@ -72,6 +72,7 @@ void HeroController::AdvanceTutorial(int fromStep) {
         case 4:  // caught the drone: now the hoverboard
             keySpace = PanelChild("KeySpace");
             say(AllLanguages::playUseHoverboard);
+            LendTutorialBoard();
             Show(arrowGuide, false);
             showRemindCatch = false;
             Show(keySpace, true);
@@ -97,12 +98,8 @@ void HeroController::AdvanceTutorial(int fromStep) {
     }
 }
 
-bool HeroController::TutorialLendsBoard() {
-    return TutorialRuns() && Modules::stepGuide == 5 && Modules::totalSkis < 1;
-}
-
 void HeroController::FinishTutorial() {
-    CallHook(heroHooks.useDoubleCoin, *this);
+    UseDoubleCoin();
     Modules::gameGuide = "NO";
     Modules::SaveGameGuide();
     if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);

@@ -51,6 +51,16 @@ std::string GeocodeLink(const std::string& address, float latitude, float longit
     return fmt::format("{}?latlng={:.7g},{:.7g}&sensor=true", address, latitude, longitude);
 }
 
+namespace {
+std::string& GeocoderSetting() {
+    static std::string address;
+    return address;
+}
+}  // namespace
+
+void SetGeocoderAddress(std::string address) { GeocoderSetting() = std::move(address); }
+const std::string& GeocoderAddress() { return GeocoderSetting(); }
+
 std::vector<ListSpriteFlags> InstalledFlags() {
     std::vector<ListSpriteFlags> flags;
     std::error_code error;
@@ -84,6 +94,7 @@ void GetCountryPlayer::OnStart() {
         SaveLoadData::SaveData(nameVarCodeCountry, ToCountryCode(system ? system->Name() : "Unknown"), true);
     }
     auto* location = GetWorld().Service<engine::Location>();
+    if (geocodeAddress.empty()) geocodeAddress = GeocoderAddress();
     if (location && location->Enabled() && !geocodeAddress.empty()) StartRoutine(FindCountry());
 }
 

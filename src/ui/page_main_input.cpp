@@ -105,8 +105,7 @@ bool PageMainGame::ReadKeys() {
 }
 
 void PageMainGame::UseHoverboard() {
-    // The tutorial's board step lends one to a player who holds none instead of offering to sell him one.
-    if (Modules::totalSkis > 0 || Modules::useSkis || HeroController::TutorialLendsBoard()) {
+    if (Modules::totalSkis > 0 || Modules::useSkis) {
         if (HeroController* hero = ui::RunHero()) hero->UseSkis();
         return;
     }

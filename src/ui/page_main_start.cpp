@@ -11,6 +11,7 @@
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
+#include "ui/item_buy_buttons.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
@@ -126,7 +127,7 @@ void PageMainGame::HandOverToPlay() {
     ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBackgrond, true);
     Modules::statusGame = StatusGame::play;
     ui::SetActive(containUIPlay, true);
-    CallHook(uiHooks.createButtonItemBuys);
+    CreateButtonItemBuys();
     SetupCharacterPlay();
     After("CheckAvatarEnemy", kCheckRivalSeconds, [this] { CheckAvatarEnemy(); });
     UpdateAvatarTop();
@@ -212,7 +213,7 @@ void PageMainGame::StepHoverboardWarning() {
     oldTime = now;
     if (Modules::useSkis || Modules::totalSkis > kWarnAtOrBelowBoards || !buttonHoverboard) return;
     buttonHoverboard->SetActive(true);
-    CallHook(uiHooks.showHoverboardWarning, *buttonHoverboard);
+    if (auto* warning = buttonHoverboard->Get<WarningHoverboard>()) warning->ShowWarning();
 }
 
 void PageMainGame::StepMeterArrow(float dt) {
