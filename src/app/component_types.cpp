@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
 #include "hero/hero_components.h"
+#include "meta/pages/reward_pages.h"
 #include "online/online_components.h"
 #include "pages/pages_components.h"
 #include "state/state_components.h"
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     engine::RegisterUiComponents(registry);
     RegisterUiPages(registry);
     RegisterOnlineComponents(registry);
+    RegisterRewardPages(registry);
     RegisterPageComponents(registry);
     RegisterStateComponents(registry);
     RegisterWorldComponents(registry);
