@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ui_system.h"
 #include "meta/meta_wiring.h"
+#include "online/get_country_player.h"
 #include "online/online_components.h"
 #include "state/modules.h"
 #include "state/platform_store.h"
@@ -29,6 +30,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
                          options.now);
     Modules::SetServerAddress(options.server);
+    SetGeocoderAddress(options.geocoder);
 
     engine::PlatformOptions platformOptions;
     platformOptions.dataFolder = options.dataDir;
@@ -55,6 +57,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     runtime->Add(std::make_unique<engine::NetSystem>(world));
     renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
     ui = runtime->Add(std::make_unique<engine::UiSystem>(world, input));
+    ui->SetModelPainter(renderer);  // the pages' 3D thumbnails and previews
     const auto window = display->WindowSize();
     ui->SetScreen(window.x, window.y);
     runtime->SetDrawer([this] {

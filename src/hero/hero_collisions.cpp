@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "hero/camera_controller.h"
 #include "hero/enemy_controller.h"
+#include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
@@ -132,7 +133,7 @@ void HeroController::HandleContact(const engine::Contact& contact) {
     const bool side = typeCollider == TypeCollider::left || typeCollider == TypeCollider::right;
     if (touched.Layer() == GetWorld().LayerIndex(kTerrainLayer) && !side && status != StatusGame::flyScene) {
         const bool water = touched.tag == kWaterTag;
-        if (!Modules::useBoat && water) CallHook(heroHooks.callBoats, *this);
+        if (!Modules::useBoat && water) CallBoats();
         if (Modules::useBoat && !water) RemoveSkisItem(true, false);
     }
 
@@ -201,7 +202,7 @@ void HeroController::LandOn(engine::Node& touched, const BarrierInformation* obs
         }
     }
     if (Modules::useBoat && boatNow) {
-        CallHook(heroHooks.showHideSparks, *boatNow, true);
+        ShowHideSparks(*boatNow, true);
         PlaySound(Modules::audioBoatDown);
         if (Modules::containMainGame) {
             CallHook(heroHooks.playAudioClipLoop, *Modules::containMainGame, Modules::audioBoatRun, false);
@@ -237,7 +238,7 @@ void HeroController::WallRide(bool wallOnLeft) {
     JumpHero(false);
     handleJumpSkisWall = wallOnLeft ? 1 : 2;
     PlayOnce(WallRideClip(*this, wallOnLeft, Look()));
-    if (skisNow) CallHook(heroHooks.playBoardSparks, *skisNow, wallOnLeft);
+    if (skisNow) PlayBoardSparks(*skisNow, wallOnLeft);
     doneMoveLeftRight = stopMoveLeftRight = true;
 }
 

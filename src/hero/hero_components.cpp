@@ -4,6 +4,7 @@
 #include "hero/camera_controller.h"
 #include "hero/enemy_controller.h"
 #include "hero/equipment.h"
+#include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/magnet_controller.h"
 #include "state/modules.h"
@@ -22,6 +23,9 @@ void RegisterHeroComponents(engine::Registry& registry) {
     registry.Register<BoatController>("BoatController");
     registry.Register<ListCharacterUse>("ListCharacterUse");
     registry.Register<ItemAddHero>("ItemAddHero");
+    registry.Register<PlaySparksBoat>("PlaySparksBoat");
+    registry.Register<PlaySparksSkis>("PlaySparksSkis");
+    registry.Register<PlayFlameSkis>("PlayFlameSkis");
 
     worldHooks.getGroundNear = [] {
         auto* hero = Modules::mainCharacter ? Modules::mainCharacter->Get<HeroController>() : nullptr;

@@ -160,7 +160,7 @@ void HeroController::ReStart(float heightHero) {
     if (auto* physics = Physics()) {
         const engine::Vec3 ahead = self.Position() + engine::Vec3(0, 0, kWaterLookAhead);
         const auto hit = physics->Raycast(ahead, {0, -1, 0});
-        if (hit && hit->node->tag == kWaterTag) CallHook(heroHooks.callBoats, *this);
+        if (hit && hit->node->tag == kWaterTag) CallBoats();
     }
 
     auto* camera = engine::Camera::Main(GetWorld());

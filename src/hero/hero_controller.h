@@ -225,6 +225,48 @@ public:
     void RemoveSkisItem(bool setAni, bool finish);
     void RemoveSkisBeforeJump();
     void RemoveProgress(TypeItems codeItem, bool handleContent);
+    /// The boat: boarded on water, it lasts until the hero touches ground that is not water (hero_boat.cpp).
+    void CallBoats();
+    /// Swaps the ridden board for another template without touching the stock.
+    void SetSkisSecretBox(const engine::Node& skisUse);
+
+    // --- timed power-ups (power_ups.cpp) -----------------------------------------------------------------------------
+    /// Starts the power-up of a pickup or an in-run button: sneakers, magnet, multiplier, double coins, secret box
+    /// and the four flying ones. Other kinds go on to the flight scenes.
+    void RunPowerUp(TypeItems kind, float pointXItems);
+    void UseDoubleCoin();
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveXPointItem();
+    void RemoveDoubleCoinItem(bool setAudio);
+    void RemoveXPointSecretBox();
+    void RemoveXDiamondSecretBox();
+    void RemoveHoverSecretBox();
+    /// The revive's clean-up: every worn model off, the secret box's effects ended, the multiplier back to base.
+    void ResetItemUse();
+    /// At the tutorial's hoverboard step a player who holds no board is lent one, so that the step can be played.
+    void LendTutorialBoard();
+    void PlaySneakerLeft();
+    void PlaySneakerRight();
+
+    // --- flying power-ups (power_ups_flying.cpp) ---------------------------------------------------------------------
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJetBall();
+    void SetAniAddJumper();
+    /// The flight's speed, scroll factor, speed lines and wide collision box; `speedMore` < 0 is the trampoline's
+    /// fixed speed.
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    void RemoveJumperItem(bool setAni);
+    void RemoveRocketItem(bool setAni);
+    void RemoveCableItem(bool setAni);
+    void RemoveJetBallItem(bool setAni);
+    /// Ends the flying power-up that is on: trampoline first, then jetpack, hover-bike, jet ball.
+    void EndFlyingPowerUp(bool setAni);
+    void SetAniRemoveJumperRocketCable();
 
     // --- tutorial (hero_tutorial.cpp) --------------------------------------------------------------------------------
     /// Moves the tutorial on when it waits at `fromStep` for the action just taken (the drone catch calls it
@@ -274,6 +316,12 @@ private:
 
     // Pickups.
     void PowerUpCounts(tasks::Table ownTasks);
+    void StartFlying(TypeItems kind, float pointXItems);
+    /// The board's model goes for a flight (the board stays on), a boat ends.
+    void PutAwayRide();
+    /// Plays the run clip of the current family when he is in a run clip now; otherwise the return to the run
+    /// picks it up.
+    void RefreshRunClip();
     void MissionStep();
     void ChallengeLetter();
 

@@ -32,16 +32,12 @@ struct HeroHooks {
     std::function<void(engine::Vec3 where, bool withSound)> playEffectEatItems;
     std::function<void(engine::Vec3 where)> playEffectBoom;
 
-    // --- power-ups, vehicles and flights (the hero's power-up, flight, drone and delivery parts fill these) ----------
-    /// Starts the power-up or flight of a pickup (sneakers, magnet, score multiplier, the four flying power-ups,
-    /// balloon, bonus road and its prize boxes, double coins, secret box); also the in-run head-start button.
+    // --- flights (the hero's flight, drone and delivery parts fill these)
+    // ---------------------------------------------
+    /// Starts the flight-scene pickups: the balloon, the bonus road and its prize box.
     std::function<void(HeroController& hero, TypeItems kind, float itemX, bool bought)> runPowerUp;
-    /// The end of the flying power-up whose flag is set, trampoline first, then jetpack, hover-bike, jet ball.
-    std::function<void(HeroController& hero, bool setAni)> endFlyingPowerUp;
-    /// `CallBoats`: the hero boards the boat on water.
-    std::function<void(HeroController& hero)> callBoats;
-    /// `UseDoubleCoin`: double coins start (the tutorial ends with them).
-    std::function<void(HeroController& hero)> useDoubleCoin;
+    /// `HideFlyCam`: a flying power-up sends the drone away.
+    std::function<void(HeroController& hero)> hideFlyCam;
     /// The per-frame balloon and drone flights (`RunFlyBalloon`, `RunFlyCam`).
     std::function<void(HeroController& hero)> runFlights;
     /// `FlyCam` and `FlyBalloon`: the drone has picked the hero up, the balloon has lifted him.
@@ -67,11 +63,6 @@ struct HeroHooks {
     std::function<void(HeroController& hero)> checkFinishTakeBag;
     /// `SetCooldown` of the bag delivery (cooldown and play seconds).
     std::function<void(float cooldown, float playTime)> setBagCooldown;
-
-    // --- equipment visuals (their components fill these) -------------------------------------------------------------
-    std::function<void(engine::Node& boat, bool show)> showHideSparks;        ///< `PlaySparksBoat.ShowHideSparks`.
-    std::function<void(engine::Node& board, bool leftSide)> playBoardSparks;  ///< `PlaySparksSkis.PlayParticle`.
-    std::function<void(engine::Node& board)> playSpeedFlame;                  ///< `PlayFlameSkis.PlaySpeedFlame`.
 
     // --- the global state's shared helpers (the state's sound helpers fill these) ------------------------------------
     /// `Modules::PlayAudioClipFree`: a one-shot sound; a missing clip plays nothing.

@@ -31,7 +31,7 @@ void HeroController::UseSkis() {
             if (keySpace) keySpace->SetActive(false);
             if (Modules::totalHeadStart < 1) {
                 // No head start to try: the tutorial ends with the board.
-                CallHook(heroHooks.useDoubleCoin, *this);
+                UseDoubleCoin();
                 CallHook(heroHooks.setBagCooldown, kTutorialBagCooldown, kTutorialBagPlay);
                 Modules::gameGuide = "NO";
                 Modules::SaveGameGuide();

@@ -10,6 +10,7 @@
 #include "hero/camera_controller.h"
 #include "hero/enemy_controller.h"
 #include "hero/equipment.h"
+#include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
@@ -75,7 +76,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
         PlaySound(Modules::audioSwipeUp);
     }
     if (Modules::useBoat && boatNow) {
-        CallHook(heroHooks.showHideSparks, *boatNow, false);
+        ShowHideSparks(*boatNow, false);
         if (Modules::containMainGame) CallHook(heroHooks.stopAudioClipLoop, *Modules::containMainGame);
     }
 
@@ -268,7 +269,7 @@ void HeroController::SetFallJumpHero() {
     oldPointBefore = {moveLeftRight * static_cast<float>(numberLaneOld), GetNode().Position().y, 0};
     AddForceHero(kPush);
     if (!FlyingPowerUp()) return;
-    CallHook(heroHooks.endFlyingPowerUp, *this, true);
+    EndFlyingPowerUp(true);
     if (auto* camera = Camera()) camera->ResetTimeFollow();
 }
 
@@ -377,7 +378,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
         }
         return;
     }
-    if (skisNow) CallHook(heroHooks.playSpeedFlame, *skisNow);
+    if (skisNow) PlaySpeedFlame(*skisNow);
 }
 
 void HeroController::CheckFallOut() {

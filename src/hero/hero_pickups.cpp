@@ -1,6 +1,6 @@
 // What the hero's triggers do: the pickup is recognised, its effect plays, it leaves the track and the item
-// dispatch applies it. Markers (gates, tunnels, bridges) act in the trigger handling itself. The power-ups and
-// flights that the first run does not handle go on to their own part through `heroHooks.runPowerUp`.
+// dispatch applies it. Markers (gates, tunnels, bridges) act in the trigger handling itself. Power-ups start in
+// power_ups.cpp; the flight scenes go on to their own part through `heroHooks.runPowerUp`.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "hero/camera_controller.h"
 #include "hero/equipment.h"
+#include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
@@ -44,8 +45,8 @@ void SetShown(const NodeRef& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-/// The pickups whose effect belongs to the power-ups, vehicles and flights.
-bool StartsPowerUpOrFlight(TypeItems kind) {
+/// The pickups whose effect is a power-up (power_ups.cpp).
+bool StartsPowerUp(TypeItems kind) {
     switch (kind) {
         case TypeItems::sneaker:
         case TypeItems::magnet:
@@ -53,9 +54,6 @@ bool StartsPowerUpOrFlight(TypeItems kind) {
         case TypeItems::trampoline:
         case TypeItems::xpoint:
         case TypeItems::hoverbike:
-        case TypeItems::balloon:
-        case TypeItems::roadBonus:
-        case TypeItems::boxBonus:
         case TypeItems::jetball:
         case TypeItems::doubleCoin:
         case TypeItems::secretBox:
@@ -63,6 +61,11 @@ bool StartsPowerUpOrFlight(TypeItems kind) {
         default:
             return false;
     }
+}
+
+/// The pickups that carry the hero into a flight scene.
+bool StartsFlightScene(TypeItems kind) {
+    return kind == TypeItems::balloon || kind == TypeItems::roadBonus || kind == TypeItems::boxBonus;
 }
 
 }  // namespace
@@ -187,8 +190,12 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
 
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
     if (Modules::statusGame == StatusGame::flyScene) return;
-    if (StartsPowerUpOrFlight(codeItem)) {
+    if (StartsFlightScene(codeItem)) {
         CallHook(heroHooks.runPowerUp, *this, codeItem, pointXItems, useBuy);
+        return;
+    }
+    if (StartsPowerUp(codeItem)) {
+        RunPowerUp(codeItem, pointXItems);
         return;
     }
     switch (codeItem) {
@@ -245,7 +252,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             break;
         case TypeItems::waterRamp: {
             if (Modules::useBoat && boatNow) {
-                CallHook(heroHooks.showHideSparks, *boatNow, false);
+                ShowHideSparks(*boatNow, false);
                 if (Modules::containMainGame) CallHook(heroHooks.stopAudioClipLoop, *Modules::containMainGame);
             }
             JumpHero(true);

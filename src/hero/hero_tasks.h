@@ -48,11 +48,16 @@ inline constexpr TaskGoal kCoinWithJetpack[] = {{10, 100}};
 inline constexpr TaskGoal kCoinOnBoat[] = {{104, 20000}, {113, 500}, {120, 1000}};
 inline constexpr TaskGoal kTntHit[] = {{7, 5}, {49, 10}, {76, 15}, {87, 200}, {101, 500}};
 inline constexpr TaskGoal kChallengeDone[] = {{17, 1}};
+inline constexpr TaskGoal kSneaker[] = {{5, 2}, {38, 5}, {50, 3}, {65, 4}, {92, 100}, {116, 500}, {122, 30},
+                                        {136, 30}, {152, 15}};
+inline constexpr TaskGoal kMagnet[] = {{21, 3}, {42, 5}, {130, 20}};
+inline constexpr TaskGoal kJetpack[] = {{25, 2}, {48, 5}, {67, 15}, {137, 300}};
 /// Saved at once: the daily challenge's counters.
 inline constexpr TaskGoal kChallengeDoneSaved[] = {{95, 5}, {114, 20}};
 
 // The hoverboard.
 inline constexpr TaskGoal kBoardMounted[] = {{4, 1}, {74, 15}, {127, 5000}};
+inline constexpr TaskGoal kBoatBoarded[] = {{84, 1}, {90, 10}};
 inline constexpr TaskGoal kBoardRideWithoutCrash[] = {{30, 1}, {32, 3}, {56, 3}, {75, 5}, {126, 10}, {146, 24}};
 
 // Staying in one lane, in seconds.

@@ -67,6 +67,7 @@ void HeroController::AdvanceTutorial(int fromStep) {
         case 4:  // caught the drone: now the hoverboard
             keySpace = PanelChild("KeySpace");
             say(AllLanguages::playUseHoverboard);
+            LendTutorialBoard();
             Show(arrowGuide, false);
             Show(keySpace, true);
             Blink(keySpace, "TriPlay");

@@ -51,6 +51,18 @@ std::string GeocodeLink(const std::string& address, float latitude, float longit
     return fmt::format("{}?latlng={:.7g},{:.7g}&sensor=true", address, latitude, longitude);
 }
 
+namespace {
+constexpr float kGeocodeCheckSeconds = 0.1f;
+
+std::string& GeocoderSetting() {
+    static std::string address;
+    return address;
+}
+}  // namespace
+
+void SetGeocoderAddress(std::string address) { GeocoderSetting() = std::move(address); }
+const std::string& GeocoderAddress() { return GeocoderSetting(); }
+
 std::vector<ListSpriteFlags> InstalledFlags() {
     std::vector<ListSpriteFlags> flags;
     std::error_code error;
@@ -84,6 +96,7 @@ void GetCountryPlayer::OnStart() {
         SaveLoadData::SaveData(nameVarCodeCountry, ToCountryCode(system ? system->Name() : "Unknown"), true);
     }
     auto* location = GetWorld().Service<engine::Location>();
+    if (geocodeAddress.empty()) geocodeAddress = GeocoderAddress();
     if (location && location->Enabled() && !geocodeAddress.empty()) StartRoutine(FindCountry());
 }
 
@@ -106,7 +119,7 @@ engine::Routine GetCountryPlayer::FindCountry() {
     const std::string link =
         GeocodeLink(geocodeAddress, static_cast<float>(fix->latitude), static_cast<float>(fix->longitude));
     const engine::HttpHandle request = client->Get(link, engine::HttpLimits{kGeocodeMaxBytes, kGeocodeTimeout});
-    co_await engine::Until([request] { return request->Done(); });
+    while (!request->Done()) co_await engine::Seconds(kGeocodeCheckSeconds);
     if (!request->Succeeded()) co_return;
     const auto code = engine::ReadGeocodeCountry(request->Text());
     if (code && IsCountryCode(*code)) SaveLoadData::SaveData(nameVarCodeCountry, *code, true);

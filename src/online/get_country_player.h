@@ -24,7 +24,8 @@ public:
     std::string nameVarCodeCountry = "CodeCountry";
     /// The flags; when the scene gives none, every flag of the installed folder.
     std::vector<ListSpriteFlags> listSpriteFlags;
-    /// The reverse-geocoding address for XML replies, without its query.
+    /// The reverse-geocoding address for XML replies, without its query; when empty, the one the game was
+    /// started with (`SetGeocoderAddress`).
     std::string geocodeAddress;
 
     static void Describe(engine::Fields<GetCountryPlayer>& fields);
@@ -36,6 +37,10 @@ public:
 private:
     engine::Routine FindCountry();
 };
+
+/// The reverse-geocoding service the game was started with; empty: none, and the country stays the first guess.
+void SetGeocoderAddress(std::string address);
+const std::string& GeocoderAddress();
 
 /// Whether a geocoded code may be stored: exactly two letters A to Z.
 bool IsCountryCode(std::string_view code);

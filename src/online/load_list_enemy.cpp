@@ -151,11 +151,15 @@ std::string TakeWeekLeader(std::string_view reply) {
         Modules::linkIconTop = leader->avatar;
         Modules::codeCountryTop = leader->country;
     }
+    return TopThreeIds(rows);
+}
+
+std::string TopThreeIds(const std::vector<LeaderboardRow>& rows) {
     std::string ids;
     for (int place = 0; place < kTopPlaces; ++place) {
         if (place) ids += ',';
-        const LeaderboardRow* row = rowAt(place);
-        ids += row ? row->userId : "-1";
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.line == place; });
+        ids += it == rows.end() ? "-1" : it->userId;
     }
     return ids;
 }

@@ -10,9 +10,11 @@
 /// replies of its requests, which are dropped when they come in late.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/net/http_client.h"
 #include "engine/scene/component.h"
+#include "online/leaderboard_row.h"
 #include "online/server_request.h"
 
 namespace quorvane {
@@ -62,6 +64,9 @@ engine::Routine PostUpdateTopper(engine::HttpClient* client, std::string week, s
 /// `codeCountryTop` when the reply has at least two lines and a readable line 0; returns the three ids joined by
 /// "," ("-1" for a missing or unreadable line), or empty for no data.
 std::string TakeWeekLeader(std::string_view reply);
+
+/// The server ids of lines 0, 1 and 2 of a board joined by ",", "-1" for a line that is missing or unreadable.
+std::string TopThreeIds(const std::vector<LeaderboardRow>& rows);
 
 /// Appends the rivals of a country board reply to the rival lists: rows whose board score is at least `best`.
 void TakeRivals(std::string_view reply, float best);

@@ -6,10 +6,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "online/avatar_fetch.h"
+#include "online/board_widgets.h"
 #include "online/get_country_player.h"
 #include "online/load_list_enemy.h"
+#include "online/page_achievement.h"
+#include "online/page_rank.h"
 #include "state/modules.h"
 #include "state/state_hooks.h"
+#include "ui/ui_hooks.h"
 #include "world/world_hooks.h"
 
 namespace quorvane {
@@ -17,6 +21,12 @@ namespace quorvane {
 void RegisterOnlineComponents(engine::Registry& registry) {
     registry.Register<LoadListEnemy>("LoadListEnemy");
     registry.Register<GetCountryPlayer>("GetCountryPlayer");
+    registry.Register<PageAchievement>("PageAchievement");
+    registry.Register<PageRank>("PageRank");
+    registry.Register<ButtonLike>("ButtonLike");
+    registry.Register<TextLoading>("TextLoading");
+    registry.Register<UpdateWeekTime>("UpdateWeekTime");
+    registry.Register<PanelIconMe>("PanelIconMe");
 }
 
 void WireOnlineHooks() {
@@ -28,20 +38,29 @@ void WireOnlineHooks() {
         DownloadImage(url, std::move(done));
     };
     worldHooks.loadImageTop = [](const std::string& url) { LoadImageTop(url); };
+    uiHooks.setBadges = [](engine::Node& icon, int score) { SetBadges(icon, score); };
+    uiHooks.badgeIsCurrent = [](engine::Node& icon, int score) {
+        const engine::Node* badge = icon.Find("Badge");
+        const auto* image = badge ? badge->Get<engine::Image>() : nullptr;
+        return image && image->sprite == GetBadgesSprite(score);
+    };
+}
+
+engine::Routine FetchAvatarSprite(engine::World& world, std::string url, std::function<void(const SpriteRef&)> done) {
+    const auto* app = world.Service<engine::AppServices>();
+    if (!app) return FetchAvatar(nullptr, {}, {});
+    const std::filesystem::path folder = app->DataFolder() / kAvatarFolder;
+    return FetchAvatar(world.Service<engine::HttpClient>(), url,
+                       [folder, url, done = std::move(done)](engine::Picture picture) {
+                           const auto sprite = KeepAvatar(folder, url, picture);
+                           if (sprite && done) done(*sprite);
+                       });
 }
 
 void DownloadImage(const std::string& url, std::function<void(const SpriteRef&)> done) {
     LoadListEnemy* owner = LoadListEnemy::Current();
     if (!owner) return;
-    engine::World& world = owner->GetWorld();
-    const auto* app = world.Service<engine::AppServices>();
-    if (!app) return;
-    const std::filesystem::path folder = app->DataFolder() / kAvatarFolder;
-    owner->StartRoutine(FetchAvatar(world.Service<engine::HttpClient>(), url,
-                                    [folder, url, done = std::move(done)](engine::Picture picture) {
-                                        const auto sprite = KeepAvatar(folder, url, picture);
-                                        if (sprite && done) done(*sprite);
-                                    }));
+    owner->StartRoutine(FetchAvatarSprite(owner->GetWorld(), url, std::move(done)));
 }
 
 void LoadImageTop(const std::string& url) {

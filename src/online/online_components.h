@@ -6,18 +6,26 @@
 
 #include "state/modules_forward.h"
 
+#include "engine/scene/routine.h"
+
 namespace engine {
 class Registry;
-}
+class World;
+}  // namespace engine
 
 namespace quorvane {
 
-/// Registers `LoadListEnemy` and `GetCountryPlayer`.
+/// Registers the online part's components: the rivals, the country, the results and ranking pages and the
+/// boards' widgets.
 void RegisterOnlineComponents(engine::Registry& registry);
 
 /// Fills `startLoadListEnemy` of the state's hooks and `downloadImage`, `loadImageTop` and `getIconFlag` of the
 /// track's. Call at start-up after the state's own wiring; the hooks reach the components through the scene.
 void WireOnlineHooks();
+
+/// The avatar rule as a routine for its caller to run: fetches `url`, keeps the picture in the data folder's
+/// avatar folder and hands over its sprite; nothing is handed over for a failure.
+engine::Routine FetchAvatarSprite(engine::World& world, std::string url, std::function<void(const SpriteRef&)> done);
 
 /// Fetches an avatar by the avatar rule on the rivals component and, once it is kept in the data folder's
 /// avatar folder, hands over its sprite. Nothing is handed over for a failure. `done` may be called after its

@@ -6,6 +6,7 @@
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
 #include "ui/game_over.h"
+#include "ui/item_buy_buttons.h"
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_hooks.h"
@@ -72,7 +73,7 @@ void UpdateCountTime::UpdateValueCount() {
     }
     if (Modules::reloadItemBuy) {
         Modules::reloadItemBuy = false;
-        CallHook(uiHooks.reCreateButtonItemBuys);
+        ReCreateButtonItemBuys();
     }
     GetWorld().Destroy(&GetNode());
 }

@@ -72,7 +72,7 @@ void Modules::RebornNow() {
     if (hero) {
         ClearAround(hero->GetWorld(), hero->Position(), rangeReborn * speedGame);
         hero->SetActive(true);
-        CallHook(uiHooks.heroResetItemUse, *hero);
+        if (HeroController* runner = ui::HeroOn(hero.Get())) runner->ResetItemUse();
     }
     RebornGame();
     if (HeroController* runner = ui::HeroOn(hero.Get())) runner->ReStart(kReviveLift);

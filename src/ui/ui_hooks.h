@@ -22,8 +22,6 @@ namespace quorvane {
 
 struct UiHooks {
     // --- the hero's parts that are not in the game yet (the hero's power-up part fills these) ---------------------
-    /// `ResetItemUse` of `HeroController`: the worn power-up models off, the secret-box effects ended.
-    std::function<void(engine::Node& hero)> heroResetItemUse;
     /// The winning pose of a character (`modelIdelWin` of its `HeroController`) for the result box.
     std::function<NodeRef(engine::Node& hero)> winPose;
     /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object.
@@ -34,13 +32,6 @@ struct UiHooks {
     /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.
     std::function<void(engine::Node& page)> callPlaneStart;
     std::function<void(engine::Node& page)> disableHeightFog;
-
-    // --- the power-up panels and in-run buy buttons -------------------------------------------------------------
-    /// `CreateButtonItemBuys` and `ReCreateButtonItemBuys` of the main page.
-    std::function<void()> createButtonItemBuys;
-    std::function<void()> reCreateButtonItemBuys;
-    /// `WarningHoverboard` on `buttonHoverboard` shows the hoverboard count for a few seconds.
-    std::function<void(engine::Node& button)> showHoverboardWarning;
 
     // --- the meta game (the mission, challenge, task and reward parts fill these) -------------------------------
     /// `StartShowMessage` with false of the `MissionsController` and the `ChallengeController` on the page object;

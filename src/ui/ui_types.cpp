@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "hero/hero_hooks.h"
+#include "meta/meta_hooks.h"
 #include "state/modules.h"
 #include "state/state_hooks.h"
 #include "ui/advert_panel.h"
@@ -10,6 +11,8 @@
 #include "ui/button_status.h"
 #include "ui/gradient.h"
 #include "ui/hud_texts.h"
+#include "ui/item_buy_buttons.h"
+#include "ui/item_panels.h"
 #include "ui/message_buy_more.h"
 #include "ui/message_pause_game.h"
 #include "ui/message_result.h"
@@ -51,6 +54,9 @@ void RegisterUiPages(engine::Registry& registry) {
     registry.Register<ButtonRoom>("ButtonRoom");
     registry.Register<ButtonDownItem>("ButtonDownItem");
     registry.Register<TextOutline>("TextOutline");
+    registry.Register<PanelShowUseItem>("PanelShowUseItem");
+    registry.Register<ButtonItemBuy>("ButtonItemBuy");
+    registry.Register<WarningHoverboard>("WarningHoverboard");
 }
 
 void WireUiHooks() {
@@ -74,6 +80,14 @@ void WireUiHooks() {
         constexpr float kFloatSeconds = 0.3f;
         Modules::ShowPanelEffectAddPoint(points, engine::Vec3(0), Modules::containEffectAddPoint, kFloatSeconds);
     };
+    heroHooks.setPanelShowItem = SetPanelShowItem;
+    heroHooks.removeItemPanels = RemoveItemPanels;
+    heroHooks.hasItemPanel = HasItemPanel;
+    heroHooks.closeFinishedPanels = CloseFinishedPanels;
+    heroHooks.showHeadStartAllowed = ShowHeadStartAllowed;
+    heroHooks.showCoinDeduction = ShowCoinDeduction;
+    worldHooks.exploTrapBoom = ExploTrapBoom;
+    metaHooks.reCreateButtonItemBuys = ReCreateButtonItemBuys;
     worldHooks.setImageSprite = [](engine::Node& node, const SpriteRef& sprite) { ui::SetSprite(&node, sprite); };
     worldHooks.getImageSprite = [](engine::Node& node) {
         auto* image = ui::ImageOf(&node);

@@ -46,6 +46,10 @@ public:
     engine::Ref<CreatePoolTerrains> poolTerrains;
     engine::Ref<engine::Node> fakeFogWater;  ///< A fog-coloured water plane under pieces that ask for it.
     bool checkFakeWaterBefore = false;
+    /// Each normal world's own sky look and skyline, by scene index; a scene without one uses the shared normal sky
+    /// and the city backdrop.
+    std::vector<MaterialRef> listSkyScenes;
+    std::vector<engine::Ref<engine::Node>> listSkylineScenes;
     float oldSpeedGame = 1;      ///< The speed kept while a bonus road rushes in.
     int oldIndexScenesNow = -1;  ///< The normal scene to return to after a bonus road or temple.
 
@@ -81,6 +85,8 @@ public:
     void SetTempleScene();
     void SetSkyBox(const MaterialRef& newSkybox);
     void SetFogColor(const engine::Color& color);
+    /// The sky look of a normal scene, or null when it uses the shared one.
+    MaterialRef WorldSky(int scene) const;
 
     // --- resume point (terrain_resume.cpp) -----------------------------------------------------------------------
     /// Where the next run should start; also refreshes `listCodeTerrain`.

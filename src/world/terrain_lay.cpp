@@ -26,7 +26,9 @@ struct SceneLook {
     float fogShiftEnd;
 };
 
-SceneLook NormalLook() { return {true, false, Modules::skyNormal, Modules::colorFogNormal, 0, 0}; }
+SceneLook NormalLook(const MaterialRef& worldSky) {
+    return {true, false, worldSky ? worldSky : Modules::skyNormal, Modules::colorFogNormal, 0, 0};
+}
 SceneLook BonusRoadLook() { return {false, false, Modules::skyBonus, Modules::colorFogNormal, 0, 0}; }
 SceneLook TempleLook() {
     return {
@@ -76,10 +78,10 @@ void TerrainController::SetSkyBox(const MaterialRef& newSkybox) { CallHook(world
 
 void TerrainController::SetFogColor(const engine::Color& color) {
     // The scene's air: the environment on the main camera, else the first one in the scene.
-    auto* environment = GetNode().GetInTree<engine::Environment>();
+    auto* environment = GetNode().GetInTree<engine::Environment>(false);
     for (const auto& root : GetWorld().Roots()) {
         if (environment) break;
-        environment = root->GetInTree<engine::Environment>();
+        environment = root->GetInTree<engine::Environment>(false);
     }
     if (environment) environment->fogColor = color;
 }
@@ -196,11 +198,31 @@ void TerrainController::LayWindow(int count) {
 
 namespace {
 
+template <class T>
+const T* At(const std::vector<T>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+/// Shows the skyline of a normal scene and hides every other one; false when that scene has none of its own.
+bool ShowWorldSkyline(const TerrainController& track, int scene, bool normal) {
+    bool own = false;
+    for (int i = 0; i < static_cast<int>(track.listSkylineScenes.size()); ++i) {
+        const NodeRef& skyline = track.listSkylineScenes[static_cast<size_t>(i)];
+        const bool shown = normal && i == scene && skyline;
+        if (skyline) skyline->SetActive(shown);
+        own = own || shown;
+    }
+    return own;
+}
+
 void ApplyLook(TerrainController& track, const SceneLook& look, bool resetColorTemple) {
-    SetShown(Modules::panelFakeCity, look.showCity);
+    const bool normal = look.showCity;
+    const bool ownSkyline = ShowWorldSkyline(track, track.indexScenesNow, normal);
+    SetShown(Modules::panelFakeCity, look.showCity && !ownSkyline);
     SetShown(Modules::panelFakeTemple, look.showTemple);
     track.SetSkyBox(look.sky);
-    track.SetFogColor(look.fog);
+    // A sky look brings its own haze; the shared fog colours serve skies without one.
+    if (!look.sky || !look.sky->Get<engine::Environment>()) track.SetFogColor(look.fog);
     Modules::distanceFogTempleX = look.fogShiftStart;
     Modules::distanceFogTempleY = look.fogShiftEnd;
     CallHook(worldHooks.resetHeightFog, resetColorTemple);
@@ -212,10 +234,10 @@ void TerrainController::ResetTerrain() {
     CancelTimer("UpdateSpeedBack");
     CancelTimer("UpdateSpeedMap");
     oldIndexScenesNow = -1;
-    ApplyLook(*this, NormalLook(), true);
     maxShowTerrainFront = originMaxShowFront;
     maxShowTerrainBack = originMaxShowBack;
     ResumeFromSavedPoint();
+    ApplyLook(*this, NormalLook(WorldSky(indexScenesNow)), true);
     runFront = 1;
     ClearWindow();
     LayWindow(maxShowTerrainFront);
@@ -246,8 +268,12 @@ void TerrainController::ResumeFromSavedPoint() {
     listCodeTerrain.clear();
 }
 
+MaterialRef TerrainController::WorldSky(int scene) const {
+    const MaterialRef* sky = At(listSkyScenes, scene);
+    return sky ? *sky : MaterialRef();
+}
+
 void TerrainController::SetNewScene(int indexScene) {
-    ApplyLook(*this, NormalLook(), false);
     runFront = 1;
     maxShowTerrainFront = originMaxShowFront;
     maxShowTerrainBack = originMaxShowBack;
@@ -260,6 +286,7 @@ void TerrainController::SetNewScene(int indexScene) {
     }
     if (scene < 0) scene = track::DrawNormalScene(listIndexScenesNormal, indexScenesNow, track::GameRandom());
     indexScenesNow = scene;
+    ApplyLook(*this, NormalLook(WorldSky(indexScenesNow)), false);
 
     pointCodeTerrain = 0;
     listCodeTerrain.clear();

@@ -39,6 +39,8 @@ void TerrainController::Describe(engine::Fields<TerrainController>& fields) {
     fields.Value("maxShowTerrainBack", &TerrainController::maxShowTerrainBack);
     fields.Value("destanShowMore", &TerrainController::destanShowMore);
     fields.Link("fakeFogWater", &TerrainController::fakeFogWater);
+    fields.Value("listSkyScenes", &TerrainController::listSkyScenes);
+    fields.Value("listSkylineScenes", &TerrainController::listSkylineScenes);
     fields.Value("numEditSpeed", &TerrainController::numEditSpeed);
     fields.Value("pointBySpeed", &TerrainController::pointBySpeed);
     fields.Value("timeChangeSpeed", &TerrainController::timeChangeSpeed);
