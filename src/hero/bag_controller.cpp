@@ -59,6 +59,7 @@ void BagController::OnDestroy() {
 void BagController::OnActivate() { ResetBag(); }
 
 void BagController::ResetBag() {
+    pointNow = nullptr;
     timeCoolNow = timeCool;
     timePlayNow = engine::Clock::Range(timePlay.x, timePlay.y);
     runBag = runCool = 0;
@@ -142,6 +143,11 @@ void BagController::OnFrame() {
             }
             break;
         case StateBag::nothing:
+            // A point passed by (flown over, say) is lost: the next delivery starts its cooldown.
+            if (!pointNow || !pointNow->Active()) {
+                if (pointNow) GetWorld().Destroy(pointNow.Get());
+                ResetBag();
+            }
             break;
     }
 
@@ -195,6 +201,7 @@ void BagController::PlaceDeliveryPoint() {
     point->SetParent(hit->node->Parent(), true);
     point->SetActive(true);
     if (auto* item = point->Get<ItemInformation>()) item->CallStart();
+    pointNow = point;
     engine::Log("bag: the delivery point is on the track");
 }
 
@@ -284,7 +291,12 @@ void TintBag(engine::Node& bag, const engine::Node& look) {
     if (!source) return;
     std::vector<engine::MeshRenderer*> meshes;
     bag.GetAllInTree(meshes);
-    for (auto* mesh : meshes) mesh->tint = source->tint;
+    for (auto* mesh : meshes) {
+        // The bag's own choice of looks is not a part of it to colour.
+        const engine::Node* parent = mesh->GetNode().Parent();
+        if (parent && parent->name == "Looks") continue;
+        mesh->tint = source->tint;
+    }
 }
 
 }  // namespace quorvane
