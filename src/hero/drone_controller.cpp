@@ -129,8 +129,9 @@ void FlyCamController::HandleDropTrap() {
     const NodeRef& container = overWater ? Modules::containSeaTraps : Modules::containTraps;
     for (const NodeRef& trap : traps) {
         if (!trap || trap->ActiveSelf()) continue;
-        trap->SetActive(true);
+        // Placed before it wakes, so that it never appears, even for a step, where it was stored.
         if (auto* controller = trap->Get<TrapController>()) controller->SetTrapDrop(here, container.Get());
+        trap->SetActive(true);
         PlaySound(audioDropTrap);
         Trigger("TriDrop");
         return;
