@@ -2,7 +2,6 @@
 #include "hero/bag_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
@@ -61,7 +60,7 @@ void BagController::OnActivate() { ResetBag(); }
 void BagController::ResetBag() {
     pointNow = nullptr;
     timeCoolNow = timeCool;
-    timePlayNow = engine::Clock::Range(timePlay.x, timePlay.y);
+    timePlayNow = FlightRange(timePlay.x, timePlay.y);
     runBag = runCool = 0;
     stateBag = StateBag::cooldown;
     ShowDistancePanel(false);
@@ -180,7 +179,7 @@ void BagController::StartDelivery() {
     const std::vector<int> choices = CourierChoices(codes, Modules::codeHeroUse);
     HeroController* hero = RunHero();
     if (!choices.empty() && hero) {
-        const NodeRef& pick = listHeroGiveBag[choices[engine::Clock::Range(0, int(choices.size()) - 1)]];
+        const NodeRef& pick = listHeroGiveBag[choices[FlightRange(0, int(choices.size()) - 1)]];
         if (pick) {
             engine::Node* courier = GetWorld().Clone(*pick, nullptr);
             courier->SetPosition(hero->GetNode().Position() - engine::Vec3(0, 0, kCourierBehind));
@@ -220,7 +219,7 @@ void BagController::ShowDistancePanel(bool shown) {
 
 MaterialRef BagAddHero::RandomMaterial() const {
     if (listMater.empty()) return nullptr;
-    return listMater[engine::Clock::Range(0, static_cast<int>(listMater.size()) - 1)];
+    return listMater[FlightRange(0, static_cast<int>(listMater.size()) - 1)];
 }
 
 // --- the courier -----------------------------------------------------------------------------------------------------
