@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -406,6 +407,28 @@ void RotateModels::OnPhysicsStep() {
     axis[static_cast<int>(axisRotate)] = 1;
     const float degrees = speedRotate * static_cast<float>(engine::Time::kPhysicsStep);
     GetNode().SetLocalRotation(GetNode().LocalRotation() * glm::angleAxis(glm::radians(degrees), axis));
+}
+
+void CheckMatUnlock::Describe(engine::Fields<CheckMatUnlock>& f) {
+    f.Value("codeValue", &CheckMatUnlock::codeValue);
+    f.Value("typeShop", &CheckMatUnlock::typeShop);
+    f.Link("listMatGay", &CheckMatUnlock::listMatGay);
+    f.Link("listMatColor", &CheckMatUnlock::listMatColor);
+    f.Handler("CheckNow", &CheckMatUnlock::CheckNow);
+}
+
+void CheckMatUnlock::CheckNow() {
+    const StringList& owned = typeShop == TypeShop::hero ? Modules::listHeroUnlock : Modules::listSkisUnlock;
+    if (!Contains(owned, codeValue) || listMatGay.empty() || listMatColor.size() < listMatGay.size()) return;
+    auto tintOf = [](const NodeRef& node) -> engine::MeshRenderer* {
+        return node ? node->Get<engine::MeshRenderer>() : nullptr;
+    };
+    const auto* first = tintOf(listMatGay.front());
+    const auto* colour = tintOf(listMatColor.front());
+    if (!first || !colour || first->tint == colour->tint) return;
+    for (size_t i = 0; i < listMatGay.size(); ++i)
+        if (auto* target = tintOf(listMatGay[i]))
+            if (const auto* look = tintOf(listMatColor[i])) target->tint = look->tint;
 }
 
 }  // namespace quorvane
