@@ -1,6 +1,7 @@
 #include "meta/pages/reward_pages.h"
 
 #include "engine/scene/registry.h"
+#include "meta/pages/daily_goal_boxes.h"
 #include "meta/pages/free_reward_pages.h"
 #include "meta/pages/menu_boxes.h"
 #include "meta/pages/message_list_task.h"
@@ -36,6 +37,8 @@ void RegisterRewardPages(engine::Registry& registry) {
     registry.Register<CallNotifications>("CallNotifications");
     registry.Register<rateus>("rateus");
     registry.Register<bannershowing>("bannershowing");
+    registry.Register<MissionsController>("MissionsController");
+    registry.Register<ChallengeController>("ChallengeController");
 }
 
 }  // namespace quorvane
