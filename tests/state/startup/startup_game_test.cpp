@@ -24,6 +24,8 @@
 #include "state/saved_keys.h"
 #include "state/startup/video_player.h"
 #include "texts/all_languages.h"
+#include "ui/page_main_game.h"
+#include "ui/page_routing.h"
 
 namespace quorvane::test {
 namespace {
@@ -111,6 +113,25 @@ TEST_F(GameStart, AFirstLaunchReachesTheMainSceneWithTheRegistryAliveAndTheDefau
     EXPECT_EQ(Modules::listBadge.size(), 7u);
     for (const std::string& picture : pictures)
         EXPECT_TRUE(fs::is_regular_file(fs::path(engine::AssetRoot()) / picture)) << picture;
+}
+
+TEST_F(GameStart, TheMenuShowsThePlayersBadgeAndSwapsItForTheBadgeOfANewBest) {
+    Start(folder.Path());
+    ASSERT_TRUE(RunUntilScene("MainGame"));
+    RunSeconds(0.5);
+    const engine::Node* badge =
+        game->World().Find("containMainGame/CamContent/ParentCam/MainCamera/Canvas/Menu/Me/IconMe/Badge");
+    ASSERT_NE(badge, nullptr);
+    const auto* image = badge->Get<engine::Image>();
+    EXPECT_FALSE(image->Enabled()) << "a best of 100 earns no badge";
+
+    Modules::totalScore = 60000;
+    ASSERT_NE(ui::MainPage(), nullptr);
+    ui::MainPage()->ResetGame();
+    RunSeconds(1);
+    ASSERT_EQ(Modules::listBadge.size(), 7u);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(image->sprite, Modules::listBadge[3]);
 }
 
 TEST_F(GameStart, SavedValuesComeBackAfterARestartButNotEditedOnesNorOnAnotherDevice) {
