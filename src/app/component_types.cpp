@@ -7,7 +7,9 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/ui_components.h"
 #include "hero/hero_components.h"
+#include "meta/pages/reward_pages.h"
 #include "online/online_components.h"
+#include "pages/pages_components.h"
 #include "state/state_components.h"
 #include "ui/ui_types.h"
 #include "world/world_components.h"
@@ -27,6 +29,8 @@ void RegisterComponentTypes() {
     engine::RegisterUiComponents(registry);
     RegisterUiPages(registry);
     RegisterOnlineComponents(registry);
+    RegisterRewardPages(registry);
+    RegisterPageComponents(registry);
     RegisterStateComponents(registry);
     RegisterWorldComponents(registry);
     RegisterHeroComponents(registry);

@@ -57,6 +57,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     runtime->Add(std::make_unique<engine::NetSystem>(world));
     renderer = runtime->Add(std::make_unique<engine::Renderer>(world));
     ui = runtime->Add(std::make_unique<engine::UiSystem>(world, input));
+    ui->SetModelPainter(renderer);  // the pages' 3D thumbnails and previews
     const auto window = display->WindowSize();
     ui->SetScreen(window.x, window.y);
     runtime->SetDrawer([this] {

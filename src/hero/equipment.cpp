@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "hero/hero_controller.h"
+#include "pages/item_kinds.h"
 #include "state/modules.h"
 
 namespace quorvane {
@@ -70,6 +71,7 @@ void ListCharacterUse::OnStart() {
     Modules::listJetpackUse = listJetpackUse;
     Modules::listBoatUse = listBoatUse;
     Modules::listIcon = listIcon;
+    SettleEquippedCodes();
 }
 
 void SetupItemBody::Describe(engine::Fields<SetupItemBody>& f) {

@@ -52,6 +52,8 @@ std::string GeocodeLink(const std::string& address, float latitude, float longit
 }
 
 namespace {
+constexpr float kGeocodeCheckSeconds = 0.1f;
+
 std::string& GeocoderSetting() {
     static std::string address;
     return address;
@@ -117,7 +119,7 @@ engine::Routine GetCountryPlayer::FindCountry() {
     const std::string link =
         GeocodeLink(geocodeAddress, static_cast<float>(fix->latitude), static_cast<float>(fix->longitude));
     const engine::HttpHandle request = client->Get(link, engine::HttpLimits{kGeocodeMaxBytes, kGeocodeTimeout});
-    co_await engine::Until([request] { return request->Done(); });
+    while (!request->Done()) co_await engine::Seconds(kGeocodeCheckSeconds);
     if (!request->Succeeded()) co_return;
     const auto code = engine::ReadGeocodeCountry(request->Text());
     if (code && IsCountryCode(*code)) SaveLoadData::SaveData(nameVarCodeCountry, *code, true);

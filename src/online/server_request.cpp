@@ -22,7 +22,9 @@ engine::Routine Exchange(engine::HttpClient* client, ServerRequest request, Poll
         waited += step;
         co_await engine::Seconds(step);
     }
-    if (!handle->Done()) co_await engine::Until([handle] { return handle->Done(); });
+    // Then the request's own time limit ends the wait. (A loop of plain waits: a predicate awaited as a temporary
+    // has been seen to outlive its closure with this compiler.)
+    while (!handle->Done()) co_await engine::Seconds(step);
     reply = ReplyText(*handle);
 }
 

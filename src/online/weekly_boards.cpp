@@ -183,8 +183,7 @@ void PageAchievement::BuildBoard(Board board, const std::string& reply, const st
 
     ui::SetActive(*parts.loading, false);
     if (!parts.reportTopThree) return;
-    if (LoadListEnemy* sender = LoadListEnemy::Current())
-        sender->StartRoutine(PostUpdateTopper(GetWorld().Service<engine::HttpClient>(), "", TopThreeIds(rows), ""));
+    StartRoutine(PostUpdateTopper(GetWorld().Service<engine::HttpClient>(), "", TopThreeIds(rows), ""));
 }
 
 void PageAchievement::FillPodium(Board board, engine::Node& place, const LeaderboardRow& row) {

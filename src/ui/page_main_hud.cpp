@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "online/get_country_player.h"
 #include "online/load_list_enemy.h"
 #include "online/online_components.h"
@@ -92,7 +93,14 @@ void PageMainGame::UpdateAvatarEnemy() {
         ui::SetCaption(label, AllLanguages::playHighScore);
         return;
     }
-    LoadPicture(Modules::fbAvatarEnemy.back(), avatar);
+    const std::string link = Modules::fbAvatarEnemy.back();
+    if (avatar && link != kNoValue)
+        DownloadImage(link, [target = NodeRef(avatar), link](const SpriteRef& picture) {
+            // A picture that comes after this rival was passed belongs to no one on the panel any more.
+            if (!Modules::fbAvatarEnemy.empty() && Modules::fbAvatarEnemy.back() == link)
+                ui::SetSprite(target.Get(), picture);
+        });
+    if (auto* name = ui::LabelOf(label.Get())) name->literal = true;  // another player's name, drawn as it is
     ui::SetText(label, Upper(Modules::fbNameEnemy.back()));
     Modules::totalScoreNow = Modules::fbHighScore.back();
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "online/weekly_reward.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/cast_access.h"
@@ -34,11 +35,8 @@ constexpr size_t kMeterArrow = 2;
 /// Whether the game runs on a phone: the tutorial then points with an arrow instead of key pictures.
 constexpr bool kMobilePlatform = false;
 
-struct WeekReward {
-    int coins;
-    const char* place;
-};
-constexpr std::array<WeekReward, 3> kWeekRewards = {{{250000, "1"}, {150000, "2"}, {50000, "3"}}};
+/// The place numbers the weekly reward box shows.
+constexpr std::array<const char*, 3> kWeekPlaces = {"1", "2", "3"};
 
 bool IsHoverBikeInUse() {
     const std::string& code = !Modules::codeSkisTrying.empty() ? Modules::codeSkisTrying : Modules::codeSkisUse;
@@ -224,21 +222,19 @@ void PageMainGame::StepMeterArrow(float dt) {
 
 void PageMainGame::PayWeekReward() {
     const int place = Modules::typeWeekReward;
-    Modules::typeWeekReward = 0;
-    if (place < 1 || place > static_cast<int>(kWeekRewards.size())) return;
-    const WeekReward& reward = kWeekRewards[static_cast<size_t>(place - 1)];
-    Modules::totalCoin += reward.coins;
-    Modules::SaveCoin();
+    // Pays once: the coins are saved together with the week they were paid for.
+    const int coins = PayWeeklyReward();
+    if (coins == 0 || place < 1 || place > static_cast<int>(kWeekPlaces.size())) return;
     if (!mesWeekReward) return;
     mesWeekReward->SetActive(true);
     auto child = [this](size_t i) {
         return NodeRef(mesWeekReward->ChildCount() > i ? mesWeekReward->Child(i) : nullptr);
     };
-    ui::SetText(child(1), reward.place);
+    ui::SetText(child(1), kWeekPlaces[static_cast<size_t>(place - 1)]);
     ui::SetCaption(child(2), AllLanguages::menuTitleWeekReward);
     const NodeRef detail = child(3);
     ui::SetCaption(detail, AllLanguages::menuDetailWeekReward);
-    ui::SetText(detail, ui::FillPlaceholder(ui::Tr(AllLanguages::menuDetailWeekReward), std::to_string(reward.coins)));
+    ui::SetText(detail, ui::FillPlaceholder(ui::Tr(AllLanguages::menuDetailWeekReward), std::to_string(coins)));
     After("HideMesWeekReward", kHideWeekRewardSeconds, [this] { HideMesWeekReward(); });
 }
 

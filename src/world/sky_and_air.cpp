@@ -63,9 +63,10 @@ void ChangeHeightFog::Describe(engine::Fields<ChangeHeightFog>& fields) {
 }
 
 engine::Environment* ChangeHeightFog::Air() {
-    if (auto* own = GetNode().GetInTree<engine::Environment>()) return own;
+    // The air in force: sky looks wait on inactive nodes.
+    if (auto* own = GetNode().GetInTree<engine::Environment>(false)) return own;
     for (const auto& root : GetWorld().Roots())
-        if (auto* air = root->GetInTree<engine::Environment>()) return air;
+        if (auto* air = root->GetInTree<engine::Environment>(false)) return air;
     return nullptr;
 }
 

@@ -29,6 +29,14 @@ void SetText(const NodeRef& node, const std::string& text) {
     if (auto* label = node ? node->Get<engine::Label>() : nullptr) label->SetText(text);
 }
 
+/// Another player's name: drawn as it is, never read as markup.
+void SetName(const NodeRef& node, const std::string& text) {
+    if (auto* label = node ? node->Get<engine::Label>() : nullptr) {
+        label->literal = true;
+        label->SetText(text);
+    }
+}
+
 std::string TextOf(const engine::Node* node) {
     const auto* label = node ? node->Get<engine::Label>() : nullptr;
     return label ? label->text : std::string();
@@ -126,7 +134,7 @@ void TerrainController::UpdateRival() {
         const size_t next = left - 2;
         if (avatar) CallHook(worldHooks.setImageSprite, *avatar, Modules::iconAvatarNull);
         LoadImage(Modules::fbAvatarEnemy[next]);
-        if (name) SetText(name, UpperCase(Modules::fbNameEnemy[next]));
+        if (name) SetName(name, UpperCase(Modules::fbNameEnemy[next]));
         Modules::totalScoreNow = Modules::fbHighScore[next];
     } else {
         panel->SetActive(false);
@@ -153,7 +161,7 @@ void TerrainController::CreateEffectAvatar(const SpriteRef& newSprite, const std
     effect->SetLocalPosition(engine::Vec3(0));
     effect->SetLocalRotation(engine::Quat(1, 0, 0, 0));
     if (engine::Node* image = effect->Find("Avatar")) CallHook(worldHooks.setImageSprite, *image, newSprite);
-    if (engine::Node* text = effect->Find("TextHighScore")) SetText(text, newName);
+    if (engine::Node* text = effect->Find("TextHighScore")) SetName(text, newName);
     const engine::Ref<engine::Node> copy = effect;
     After("DestroyEffectAvatar", kEffectLife, [copy] {
         if (copy) copy->GetWorld().Destroy(copy.Get());
@@ -167,6 +175,8 @@ void TerrainController::LoadImage(const std::string& url) {
     if (!worldHooks.downloadImage) return;
     worldHooks.downloadImage(url, [url](const SpriteRef& sprite) {
         if (url == kNoValue || sprite.empty()) return;
+        // A picture that comes after its rival was passed would land on the next one.
+        if (Modules::fbAvatarEnemy.empty() || Modules::fbAvatarEnemy.back() != url) return;
         engine::Node* avatar = ChildOf(Modules::panelHighScoreNow, "Avatar");
         if (avatar) CallHook(worldHooks.setImageSprite, *avatar, sprite);
     });

@@ -78,10 +78,10 @@ void TerrainController::SetSkyBox(const MaterialRef& newSkybox) { CallHook(world
 
 void TerrainController::SetFogColor(const engine::Color& color) {
     // The scene's air: the environment on the main camera, else the first one in the scene.
-    auto* environment = GetNode().GetInTree<engine::Environment>();
+    auto* environment = GetNode().GetInTree<engine::Environment>(false);
     for (const auto& root : GetWorld().Roots()) {
         if (environment) break;
-        environment = root->GetInTree<engine::Environment>();
+        environment = root->GetInTree<engine::Environment>(false);
     }
     if (environment) environment->fogColor = color;
 }

@@ -21,14 +21,15 @@
 namespace quorvane {
 namespace {
 
-/// The first component of a kind on the main camera's tree, else anywhere in the main camera's scene.
+/// The first component of a kind on the main camera's tree, else anywhere in the main camera's scene; with
+/// `activeOnly`, one in force (sky looks are kept on inactive nodes).
 template <class T>
-T* FindNearTrack() {
+T* FindNearTrack(bool activeOnly = false) {
     TerrainController* track = TerrainController::Main();
     if (!track) return nullptr;
-    if (auto* own = track->GetNode().GetInTree<T>()) return own;
+    if (auto* own = track->GetNode().GetInTree<T>(!activeOnly)) return own;
     for (const auto& root : track->GetWorld().Roots())
-        if (auto* found = root->GetInTree<T>()) return found;
+        if (auto* found = root->GetInTree<T>(!activeOnly)) return found;
     return nullptr;
 }
 
@@ -37,7 +38,7 @@ void SetSky(const MaterialRef& sky) {
     if (auto* turning = FindNearTrack<RotateSkyBox>()) turning->myMatSky = sky;
     const auto* look = sky ? sky->Get<engine::Environment>() : nullptr;
     if (!look) return;
-    if (auto* air = FindNearTrack<engine::Environment>()) CopyAir(*air, *look);
+    if (auto* air = FindNearTrack<engine::Environment>(true)) CopyAir(*air, *look);
     if (auto* fog = FindNearTrack<ChangeHeightFog>()) fog->fogOrigin = {look->fogStart, look->fogEnd};
 }
 

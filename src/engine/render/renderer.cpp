@@ -23,6 +23,9 @@ constexpr int kFloatsPerParticle = 8;   ///< Centre and size, then colour.
 constexpr uint64_t kSweepEveryFrames = 600;
 /// Shadows lie this far above the ground they're found on, and are pulled toward the camera in depth.
 constexpr float kShadowLift = 0.02f;
+/// A model view's clip planes, as fractions of its distance to the subject.
+constexpr float kShotNear = 0.05f;
+constexpr float kShotFar = 20.0f;
 
 enum Attribute : GLuint {
     kPosition = 0,
@@ -497,21 +500,7 @@ void Renderer::Gather(const CameraView& view, uint32_t layerMask) {
             ++stats.culled;
             continue;
         }
-        const GpuMesh& gpu = Upload(r->mesh);
-        for (uint32_t p = 0; p < mesh->parts.size(); ++p) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::Mesh;
-            item.part = p;
-            item.gpu = &gpu;
-            item.mesh = mesh;
-            const bool solid = mesh->parts[p].material == Material::Opaque;
-            // Opaque groups go near to far by their nearest point, so that the depth test spares the pixels
-            // hidden behind (a long track bed counts as near). See-through ones go far to near by centre.
-            item.distance = glm::dot(centre - view.position, view.forward) - (solid ? radius : 0);
-            WriteRows(m, item.rows);
-            item.tint = r->tint;
-            (solid ? opaque : transparent).push_back(item);
-        }
+        AddMeshItems(*r, view.position, view.forward);
     }
     const GpuMesh* disk = nullptr;
     for (BlobShadow* s : shadows) {
@@ -546,7 +535,32 @@ void Renderer::Gather(const CameraView& view, uint32_t layerMask) {
         item.distance = glm::dot(centre - view.position, view.forward);
         transparent.push_back(item);
     }
+    SortAndUpload();
+}
 
+void Renderer::AddMeshItems(const MeshRenderer& r, Vec3 eye, Vec3 forward) {
+    const Mesh* mesh = r.mesh.get();
+    const Mat4& m = r.GetNode().WorldMatrix();
+    const Vec3 centre = Vec3(m * Vec4(mesh->bounds.Center(), 1));
+    const float radius = mesh->bounds.Radius() * MaxScale(m);
+    const GpuMesh& gpu = Upload(r.mesh);
+    for (uint32_t p = 0; p < mesh->parts.size(); ++p) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Mesh;
+        item.part = p;
+        item.gpu = &gpu;
+        item.mesh = mesh;
+        const bool solid = mesh->parts[p].material == Material::Opaque;
+        // Opaque groups go near to far by their nearest point, so that the depth test spares the pixels
+        // hidden behind (a long track bed counts as near). See-through ones go far to near by centre.
+        item.distance = glm::dot(centre - eye, forward) - (solid ? radius : 0);
+        WriteRows(m, item.rows);
+        item.tint = r.tint;
+        (solid ? opaque : transparent).push_back(item);
+    }
+}
+
+void Renderer::SortAndUpload() {
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.gpu != b.gpu ? a.gpu < b.gpu : a.part < b.part; });
     opaqueGroups.clear();
@@ -580,6 +594,65 @@ void Renderer::Gather(const CameraView& view, uint32_t layerMask) {
     const auto bytes = static_cast<GLsizeiptr>(instanceData.size() * sizeof(float));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData.data());
+}
+
+// --- a subject alone, for the interface's model views ------------------------------------------------------------
+
+void Renderer::GatherSubtree(const Node& node, Vec3 eye, Vec3 forward) {
+    for (const auto& component : node.Components()) {
+        const auto* r = dynamic_cast<const MeshRenderer*>(component.get());
+        if (r && r->Enabled() && r->mesh && !r->mesh->indices.empty()) AddMeshItems(*r, eye, forward);
+    }
+    for (const auto& child : node.Children())
+        if (child->ActiveSelf()) GatherSubtree(*child, eye, forward);
+}
+
+void Renderer::PaintModel(Node& subject, const ModelShot& shot) {
+    if (shot.width <= 0 || shot.height <= 0) return;
+    const float aspect = static_cast<float>(shot.width) / static_cast<float>(shot.height);
+    const Vec3 toTarget = shot.target - shot.eye;
+    const float distance = glm::length(toTarget);
+    if (distance < 1e-4f) return;
+    const Vec3 forward = toTarget / distance;
+    const Vec3 up = std::fabs(forward.y) > 0.999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    const Quat rotation = glm::quatLookAtLH(forward, up);
+    const Mat4 view = glm::inverse(glm::translate(Mat4(1), shot.eye) * glm::mat4_cast(rotation));
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(shot.fieldOfView), aspect,
+                                                  std::max(distance * kShotNear, 0.01f), distance * kShotFar);
+    Vec3 flatForward(forward.x, 0, forward.z);
+    flatForward = glm::length(flatForward) > 1e-4f ? glm::normalize(flatForward) : Vec3(0, 0, 1);
+
+    // The scene's light without its fog: a model view shows its subject up close, whatever the scene's depth.
+    static const Environment defaults;
+    const Environment& light = environments.empty() ? defaults : *environments.back();
+    FrameBlock block = MakeFrameBlock(projection * view, shot.eye, rotation, flatForward, Vec4(0), light);
+    block.fog = Vec4(0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBuffer.Id());
+    glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer.Id());
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(block), &block);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+
+    opaque.clear();
+    transparent.clear();
+    GatherSubtree(subject, shot.eye, forward);
+    SortAndUpload();
+
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(litProgram.Id());
+    for (const OpaqueGroup& group : opaqueGroups) DrawMeshItems(group.begin, group.end);
+    DrawTransparent();
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
 }
 
 void Renderer::DrawMeshItems(size_t begin, size_t end) {

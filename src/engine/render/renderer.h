@@ -17,6 +17,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 #include "engine/runtime/system.h"
+#include "engine/ui/model_view.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ struct RenderStats {
     int culled = 0;     ///< Mesh renderers left out because the camera can't see them.
 };
 
-class Renderer : public System {
+class Renderer : public System, public ModelPainter {
 public:
     /// Compiles the shaders (throws RenderError) and takes in the world's active drawing components.
     explicit Renderer(World& world);
@@ -73,6 +74,10 @@ public:
     void Remove(ParticleSystem& p);
     const std::vector<Camera*>& Cameras() const { return cameras; }
 
+    /// Draws a model view's subject into the bound target: the subject whatever its own active flag, and those of
+    /// its descendants whose own flags are on, in the scene's light without fog.
+    void PaintModel(Node& subject, const ModelShot& shot) override;
+
 private:
     struct GpuMesh;
     struct DrawItem;
@@ -87,6 +92,10 @@ private:
     void TakeInActive(Node& node);
     void DrawCamera(const Camera& camera, const Environment& environment, const WorldBend* bend);
     void Gather(const CameraView& view, uint32_t layerMask);
+    void AddMeshItems(const MeshRenderer& r, Vec3 eye, Vec3 forward);
+    void GatherSubtree(const Node& node, Vec3 eye, Vec3 forward);
+    /// Groups this camera's items into calls and uploads their instances.
+    void SortAndUpload();
     void DrawMeshItems(size_t begin, size_t end);
     void ClearViewport(const Camera& camera, glm::ivec4 pixels);
     void DrawTransparent();

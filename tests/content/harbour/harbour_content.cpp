@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFolders[] = {"models/props", "models/harbour", "pieces/harbour"};
+const char* const kFolders[] = {"models/props",  "models/harbour", "pieces/harbour",
+                                "models/canyon", "models/sky",     "pieces/canyon"};
 
 /// Floors wider than these hold four and five lanes.
 constexpr float kFourLaneFloor = 15;
@@ -81,6 +82,14 @@ std::vector<std::string> HarbourTemplates() {
 }
 
 std::vector<std::string> HarbourPieces() { return TemplatesIn("pieces/harbour"); }
+
+std::vector<std::string> CanyonPieces() { return TemplatesIn("pieces/canyon"); }
+
+std::vector<std::string> WorldPieces() {
+    std::vector<std::string> all = HarbourPieces();
+    for (auto& path : CanyonPieces()) all.push_back(path);
+    return all;
+}
 
 const engine::Component* FindComponent(const engine::Node& node, std::string_view type) {
     for (const auto& c : node.Components()) {

@@ -16,6 +16,10 @@ namespace harbour_test {
 std::vector<std::string> HarbourTemplates();
 /// The line's pieces in the order the track lays them ("pieces/harbour/p01", ...).
 std::vector<std::string> HarbourPieces();
+/// The Canyon works' pieces ("pieces/canyon/c01", ...), laid by the same rules.
+std::vector<std::string> CanyonPieces();
+/// The pieces of every normal world: the Harbour line's, then the Canyon works'.
+std::vector<std::string> WorldPieces();
 
 /// The registered component of that type name on a node, or null.
 const engine::Component* FindComponent(const engine::Node& node, std::string_view type);

@@ -1,4 +1,5 @@
-// The Harbour line's templates and pieces, checked as the track lays them and as the runner meets them.
+// The normal worlds' templates and pieces (the Harbour line and the Canyon works), checked as the track lays them and
+// as the runner meets them.
 #include <cmath>
 #include <map>
 #include <set>
@@ -71,34 +72,41 @@ TEST_F(HarbourContent, EveryTemplateLoads) {
 }
 
 TEST_F(HarbourContent, PiecesAreLongAndNamedAndOfferAlternatives) {
-    const auto pieces = HarbourPieces();
-    ASSERT_GE(pieces.size(), 16u);
-    std::map<std::string, Json> byCode;
-    std::vector<std::string> codes;
-    for (const auto& path : pieces) {
-        const Json terrain = TerrainOf(*Build(world, path));
-        const std::string code = terrain.value("codeTerrain", std::string());
-        EXPECT_GE(terrain.value("lengthTerrain", 0.0f), kShortestPiece) << path;
-        EXPECT_TRUE(byCode.emplace(code, terrain).second) << path << " repeats the code " << code;
-        codes.push_back(code);
-    }
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const Json& terrain = byCode[codes[i]];
-        const auto alternatives = terrain.value("listTerrainRan", std::vector<std::string>());
-        const int percent = terrain.value("percentRan", 0);
-        if (static_cast<int>(i) < kTutorialPieces) {
-            EXPECT_TRUE(alternatives.empty()) << pieces[i] << ": the tutorial's loop is always the same";
-            continue;
+    // The Harbour line opens with the tutorial's loop; the Canyon works has none.
+    const struct {
+        std::vector<std::string> pieces;
+        int tutorialPieces;
+    } lines[] = {{HarbourPieces(), kTutorialPieces}, {CanyonPieces(), 0}};
+    for (const auto& line : lines) {
+        const auto& pieces = line.pieces;
+        ASSERT_GE(pieces.size(), 16u);
+        std::map<std::string, Json> byCode;
+        std::vector<std::string> codes;
+        for (const auto& path : pieces) {
+            const Json terrain = TerrainOf(*Build(world, path));
+            const std::string code = terrain.value("codeTerrain", std::string());
+            EXPECT_GE(terrain.value("lengthTerrain", 0.0f), kShortestPiece) << path;
+            EXPECT_TRUE(byCode.emplace(code, terrain).second) << path << " repeats the code " << code;
+            codes.push_back(code);
         }
-        EXPECT_FALSE(alternatives.empty()) << pieces[i];
-        EXPECT_TRUE(percent > 0 && percent < 100) << pieces[i];
-        for (const auto& code : alternatives)
-            EXPECT_TRUE(code != codes[i] && byCode.count(code)) << pieces[i] << " offers " << code;
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const Json& terrain = byCode[codes[i]];
+            const auto alternatives = terrain.value("listTerrainRan", std::vector<std::string>());
+            const int percent = terrain.value("percentRan", 0);
+            if (static_cast<int>(i) < line.tutorialPieces) {
+                EXPECT_TRUE(alternatives.empty()) << pieces[i] << ": the tutorial's loop is always the same";
+                continue;
+            }
+            EXPECT_FALSE(alternatives.empty()) << pieces[i];
+            EXPECT_TRUE(percent > 0 && percent < 100) << pieces[i];
+            for (const auto& code : alternatives)
+                EXPECT_TRUE(code != codes[i] && byCode.count(code)) << pieces[i] << " offers " << code;
+        }
     }
 }
 
 TEST_F(HarbourContent, EveryPieceHasAWayThroughAtTopSpeed) {
-    for (const auto& path : HarbourPieces()) {
+    for (const auto& path : WorldPieces()) {
         const Verdict verdict = FindWayThrough(CourseOf(*Build(world, path)));
         EXPECT_TRUE(verdict.through) << path << ": " << verdict.why;
     }
@@ -118,7 +126,7 @@ bool Inside(const Node& solid, engine::Vec3 point, float margin) {
 
 TEST_F(HarbourContent, CoinsFloatInTheOpen) {
     constexpr float kClearance = 0.4f;  // a coin's radius
-    for (const auto& path : HarbourPieces()) {
+    for (const auto& path : WorldPieces()) {
         const Node* piece = Build(world, path);
         std::vector<const Node*> coins, solids;
         CollectCoins(*piece, coins);
@@ -135,7 +143,7 @@ TEST_F(HarbourContent, CoinsFloatInTheOpen) {
 
 TEST_F(HarbourContent, ObstaclesAreAsLongAsTheyAreDrawnAndCountAsWhatTheyAre) {
     const std::set<std::string> counted = {"Barrier", "GroundTrain"};
-    for (const auto& path : HarbourPieces()) {
+    for (const auto& path : WorldPieces()) {
         std::vector<const Node*> obstacles;
         CollectObstacles(*Build(world, path), obstacles);
         for (const Node* obstacle : obstacles) {
@@ -158,7 +166,7 @@ TEST_F(HarbourContent, ObstaclesAreAsLongAsTheyAreDrawnAndCountAsWhatTheyAre) {
 }
 
 TEST_F(HarbourContent, EveryDisplayIsAnObstacleOrAPickup) {
-    for (const auto& path : HarbourPieces()) {
+    for (const auto& path : WorldPieces()) {
         const Json terrain = TerrainOf(*Build(world, path));
         const auto displays = Displays(world, terrain);
         EXPECT_FALSE(displays.empty()) << path;
@@ -169,7 +177,7 @@ TEST_F(HarbourContent, EveryDisplayIsAnObstacleOrAPickup) {
 }
 
 TEST_F(HarbourContent, PiecesStayWithinTheirShareOfTheFrame) {
-    for (const auto& path : HarbourPieces()) EXPECT_LE(TrianglesOf(*Build(world, path)), kPieceTriangles) << path;
+    for (const auto& path : WorldPieces()) EXPECT_LE(TrianglesOf(*Build(world, path)), kPieceTriangles) << path;
 }
 
 }  // namespace

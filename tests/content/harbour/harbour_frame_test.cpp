@@ -1,6 +1,7 @@
 // Five of the line's pieces laid one after another, as the track lays them, seen from the runner's camera under
 // the line's sky: each such frame stays inside the frame budget with room left for the cast, the chaser and the
 // effects. The pictures are kept in the build folder for people to look at.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -53,21 +54,24 @@ Json Window(const std::vector<std::string>& pieces, size_t first) {
 }
 
 TEST_F(HarbourContent, FivePiecesInViewStayWithinTheFrameBudget) {
-    const auto pieces = HarbourPieces();
-    ASSERT_GE(pieces.size(), static_cast<size_t>(kPiecesInView));
     engine::DisplayOptions options;
     options.size = {480, 800};
     options.vsync = false;
     engine::Display display(options);
-    for (size_t first = 0; first < pieces.size(); ++first) {
-        const std::string name = fmt::format("tests/harbour_window_{:02}", first + 1);
-        engine::Template::Override(name, engine::Template::FromText(name, Window(pieces, first).dump()));
-        const std::string picture = (std::filesystem::current_path() / (name.substr(6) + ".png")).string();
-        const engine::RenderStats stats = engine::RenderTemplateToPng(display, name, picture, {});
-        std::cout << fmt::format("{}: draws {}, triangles {}\n", pieces[first], stats.drawCalls, stats.triangles);
-        EXPECT_LE(stats.drawCalls, kTrackDraws) << pieces[first];
-        EXPECT_LE(stats.triangles, kTrackTriangles) << pieces[first];
-        engine::Template::Override(name, nullptr);
+    for (const auto& pieces : {HarbourPieces(), CanyonPieces()}) {
+        ASSERT_GE(pieces.size(), static_cast<size_t>(kPiecesInView));
+        for (size_t first = 0; first < pieces.size(); ++first) {
+            std::string line = pieces[first].substr(pieces[first].find('/') + 1);  // "harbour/p01"
+            std::replace(line.begin(), line.end(), '/', '_');
+            const std::string name = "tests/window_" + line;
+            engine::Template::Override(name, engine::Template::FromText(name, Window(pieces, first).dump()));
+            const std::string picture = (std::filesystem::current_path() / (name.substr(6) + ".png")).string();
+            const engine::RenderStats stats = engine::RenderTemplateToPng(display, name, picture, {});
+            std::cout << fmt::format("{}: draws {}, triangles {}\n", pieces[first], stats.drawCalls, stats.triangles);
+            EXPECT_LE(stats.drawCalls, kTrackDraws) << pieces[first];
+            EXPECT_LE(stats.triangles, kTrackTriangles) << pieces[first];
+            engine::Template::Override(name, nullptr);
+        }
     }
 }
 

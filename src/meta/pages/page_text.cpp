@@ -1,0 +1,30 @@
+#include "meta/pages/page_text.h"
+
+#include "engine/ui/label.h"
+#include "ui/ui_text.h"
+
+namespace quorvane::pages {
+namespace {
+void SetIn(const NodeRef& node, std::string text, engine::FontRole font) {
+    auto* label = ui::LabelOf(node.Get());
+    if (!label) return;
+    label->SetText(std::move(text));
+    label->font = font;
+    label->language = ui::LanguageTag();
+}
+}  // namespace
+
+void SetTitleText(const NodeRef& node, std::string text) { SetIn(node, std::move(text), engine::FontRole::Title); }
+void SetBodyText(const NodeRef& node, std::string text) { SetIn(node, std::move(text), engine::FontRole::Body); }
+
+const std::string& Row(const TextTable& table, int row) {
+    static const std::string empty;
+    if (row < 0 || row >= static_cast<int>(table.size())) return empty;
+    return ui::Tr(table[static_cast<size_t>(row)]);
+}
+
+void SetTextColor(const NodeRef& node, engine::Color color) {
+    if (auto* label = ui::LabelOf(node.Get())) label->color = color;
+}
+
+}  // namespace quorvane::pages

@@ -1,0 +1,18 @@
+#pragma once
+/// Texts that the reward and menu pages compose themselves (a task with its note, an amount with its name), set
+/// in the current language's title or body font. Missing nodes are skipped, as everywhere in the interface.
+#include <string>
+
+#include "state/modules_forward.h"
+#include "texts/text_fields.h"
+
+namespace quorvane::pages {
+
+void SetTitleText(const NodeRef& node, std::string text);
+void SetBodyText(const NodeRef& node, std::string text);
+/// A row of an item table in the current language; empty outside the table.
+const std::string& Row(const TextTable& table, int row);
+/// Sets a label's colour.
+void SetTextColor(const NodeRef& node, engine::Color color);
+
+}  // namespace quorvane::pages

@@ -1,0 +1,20 @@
+#include "pages/pages_components.h"
+
+#include "engine/scene/registry.h"
+#include "pages/page_construct_hero.h"
+#include "pages/page_shop_items.h"
+
+namespace quorvane {
+
+void RegisterPageComponents(engine::Registry& registry) {
+    registry.Register<PageConstructHero>("PageConstructHero");
+    registry.Register<ChangeImageClick>("ChangeImageClick");
+    registry.Register<RotateModels>("RotateModels");
+    registry.Register<PageShopItems>("PageShopItems");
+    registry.Register<ButtonBuyItem>("ButtonBuyItem");
+    registry.Register<BuyItemController>("BuyItemController");
+    registry.Register<ButtonUpgradesItem>("ButtonUpgradesItem");
+    registry.Register<UpgradesController>("UpgradesController");
+}
+
+}  // namespace quorvane
