@@ -28,6 +28,10 @@ RideLook HeroController::Look() const {
 
 void HeroController::CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
                                 float speedAdd, float maxSpeed) {
+    // A flight moves on only when its own clips end, so while one plays in the flight scene nothing else (a bag
+    // hand-over, the end of a power-up) may take its place.
+    const bool flightCarries = Modules::statusGame == StatusGame::flyScene && IsFlightClipKind(mesAniRunNow);
+    if (flightCarries && !IsFlightClipKind(typeAni)) return;
     isPlaying = true;
     if (!loopAni) engine::Log("animation {}", aniClip);
     if (!aniHero || aniClip.empty()) return;
@@ -90,23 +94,25 @@ void HeroController::ReturnRunBasic() {
     if (status == StatusGame::flyScene) {
         if ((now == K::flyCamUp || now == K::flyCamDown) && !AnimatorIsPlaying()) {
             if (now == K::flyCamDown) {
-                SetReturnRunBasic(true);
+                // Back in play first: the run clip may take the landing clip's place only outside the flight.
                 Modules::statusGame = StatusGame::play;
+                SetReturnRunBasic(true);
                 return;
             }
             ClipChoice sway{nullptr, &aniFlyCamSway, K::flyCamSway, 1};
             CallAniNew(sway.Pick(GameVariantDraw()), K::flyCamSway, true, 1, 0, Modules::maxSpeedAni);
-            CallHook(heroHooks.flyCam, *this);
+            FlyCam();
             return;
         }
         if ((now == K::balloonUp || now == K::balloonDown) && !AnimatorIsPlaying()) {
             if (now == K::balloonDown) {
-                SetReturnRunBasic(true);
+                // Back in play first: the run clip may take the landing clip's place only outside the flight.
                 Modules::statusGame = StatusGame::play;
+                SetReturnRunBasic(true);
                 return;
             }
             CallAniNew(aniDriver, K::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
-            CallHook(heroHooks.flyBalloon, *this);
+            FlyBalloon();
         }
         return;
     }
@@ -115,7 +121,7 @@ void HeroController::ReturnRunBasic() {
         return;
     }
     if (status != StatusGame::play || AnimatorIsPlaying()) return;
-    CallHook(heroHooks.checkFinishTakeBag, *this);
+    CheckFinishTakeBag();
     if (!CheckAniRunBasic()) SetReturnRunBasic(true);
 }
 

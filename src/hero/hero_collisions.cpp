@@ -192,13 +192,9 @@ void HeroController::LandOn(engine::Node& touched, const BarrierInformation* obs
         AutoControlLast();
     } else if (checkFalling) {
         if (mesAniRunNow == TypeAniRun::balloonDriver) {
-            HandleOnTerrain();
-            CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, -1);
-            CallHook(heroHooks.landBalloon, *this, touched);
+            LandBalloon(touched);
         } else if (mesAniRunNow == TypeAniRun::flyCamSway) {
-            HandleOnTerrain();
-            CallAniNew(aniFlyCamDrop, TypeAniRun::flyCamDown, false, 1, 0, -1);
-            CallHook(heroHooks.landFromDrone, *this);
+            LandFromDrone();
         }
     }
     if (Modules::useBoat && boatNow) {
@@ -433,11 +429,11 @@ void HeroController::Die(TypeFalling kind) {
     RemoveSkisItem(false, false);
     // On the bonus road and in the temple a crash ends the stretch instead of the run.
     if (Modules::useBonus) {
-        CallHook(heroHooks.setDownBonusRoad, *this, 1, 0.0f, true);
+        SetDownBonusRoad(1, 0, true);
         return;
     }
     if (Modules::useTemple) {
-        CallHook(heroHooks.setDownTempleRun, *this, 1, 0.0f, true);
+        SetDownTempleRun(1, 0, true);
         return;
     }
     doneJumpHero = true;

@@ -1,12 +1,15 @@
 #include "hero/hero_components.h"
 
 #include "engine/scene/registry.h"
+#include "hero/bag_controller.h"
 #include "hero/camera_controller.h"
+#include "hero/drone_controller.h"
 #include "hero/enemy_controller.h"
 #include "hero/equipment.h"
 #include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/magnet_controller.h"
+#include "hero/trap_controller.h"
 #include "state/modules.h"
 #include "world/world_hooks.h"
 
@@ -23,6 +26,12 @@ void RegisterHeroComponents(engine::Registry& registry) {
     registry.Register<BoatController>("BoatController");
     registry.Register<ListCharacterUse>("ListCharacterUse");
     registry.Register<ItemAddHero>("ItemAddHero");
+    registry.Register<CallFlyCam>("CallFlyCam");
+    registry.Register<FlyCamController>("FlyCamController");
+    registry.Register<TrapController>("TrapController");
+    registry.Register<BagController>("BagController");
+    registry.Register<BagAddHero>("BagAddHero");
+    registry.Register<HeroGiveBag>("HeroGiveBag");
     registry.Register<PlaySparksBoat>("PlaySparksBoat");
     registry.Register<PlaySparksSkis>("PlaySparksSkis");
     registry.Register<PlayFlameSkis>("PlayFlameSkis");

@@ -34,6 +34,7 @@ void Inherited(engine::Fields<HeroController>& fields, const char* name, V Base:
 #define QV_OWN(name) f.Value(#name, &HeroController::name)
 #define QV_CLIP(name) Inherited(f, #name, &HeroClipNames::name)
 #define QV_JUMP(name) Inherited(f, #name, &JumpTuning::name)
+#define QV_FLY(name) Inherited(f, #name, &FlightTuning::name)
 
 void HeroController::Describe(engine::Fields<HeroController>& f) {
     // Catalogue record.
@@ -49,6 +50,9 @@ void HeroController::Describe(engine::Fields<HeroController>& f) {
     QV_JUMP(jumpJumperHeight); QV_JUMP(speedJumpJumper); QV_JUMP(jumpRocketHeight); QV_JUMP(speedJumpRocket);
     QV_JUMP(jumpCableHeight); QV_JUMP(speedJumpCable); QV_JUMP(jumpJetBallHeight); QV_JUMP(speedJumpJetBall);
     QV_JUMP(jumpBonusHeight); QV_JUMP(speedJumpBonus);
+    QV_FLY(balloonHeight); QV_FLY(speedBalloonFly); QV_FLY(timeFlying); QV_FLY(flyHeight); QV_FLY(speedFly);
+    QV_FLY(timeFlyCam); QV_FLY(distanceHeightFlyCam); QV_FLY(distanceCatchFlyCam); QV_FLY(distanceMissFlyCam);
+    QV_FLY(boneFlyCam);
 
     // Clips.
     QV_CLIP(aniIdleMenu); QV_CLIP(aniActionMenu); QV_CLIP(aniActionMenuB); QV_CLIP(aniOhNoMenu);
@@ -94,6 +98,7 @@ void HeroController::Describe(engine::Fields<HeroController>& f) {
 #undef QV_OWN
 #undef QV_CLIP
 #undef QV_JUMP
+#undef QV_FLY
 // clang-format on
 
 void HeroController::OnStart() {
@@ -183,9 +188,12 @@ void HeroController::OnFrame() {
     RunMoveLeftRight();
     RunJumpHero();
     RunBackHero();
-    CallHook(heroHooks.runFlights, *this);
+    if (mesFlyBalloon) RunFlyBalloon();
+    if (mesFlyCam) RunFlyCam();
     if (myRigid && myRigid->Sleeping()) myRigid->WakeUp();
-    if (Modules::statusGame == StatusGame::play) CheckFallOut();
+    // A drop from a flight that misses the ground ends like any other fall out of the world.
+    const bool droppingFromFlight = Modules::statusGame == StatusGame::flyScene && !mesFlyBalloon && !mesFlyCam;
+    if (Modules::statusGame == StatusGame::play || droppingFromFlight) CheckFallOut();
 }
 
 // --- shared helpers --------------------------------------------------------------------------------------------------

@@ -10,13 +10,14 @@
 ///
 /// One class over several files, each named for what it does: hero_controller.cpp (start and the per-frame
 /// order), hero_lanes.cpp, hero_clips.cpp, hero_body.cpp, hero_jump.cpp, hero_collisions.cpp, hero_pickups.cpp,
-/// hero_hoverboard.cpp, hero_tutorial.cpp. The parts the first run does not need (power-ups, flights, drones, the
-/// bag delivery) reach him through `heroHooks`.
+/// hero_hoverboard.cpp, hero_tutorial.cpp, hero_flights.cpp (balloon and drone), hero_stretches.cpp (the bonus
+/// road's and the temple run's ends), hero_bag.cpp. The power-ups reach him through `heroHooks`.
 #include <string>
 #include <vector>
 
 #include "engine/platform/vibration.h"
 #include "engine/scene/component.h"
+#include "hero/flight_rules.h"
 #include "hero/hero_clip_choice.h"
 #include "hero/hero_clip_names.h"
 #include "hero/hero_rules.h"
@@ -39,7 +40,7 @@ class CameraController;
 class Crossroads;
 class EnemyController;
 
-class HeroController : public engine::Component, public HeroClipNames, public JumpTuning {
+class HeroController : public engine::Component, public HeroClipNames, public JumpTuning, public FlightTuning {
 public:
     // --- catalogue record (the character page and the main page read these) ------------------------------------------
     std::string idHero = "001";
@@ -268,6 +269,55 @@ public:
     void EndFlyingPowerUp(bool setAni);
     void SetAniRemoveJumperRocketCable();
 
+    // --- flights (hero_flights.cpp) ----------------------------------------------------------------------------------
+    /// The balloon pickup: he hangs under the balloon at the item's x and the flight scene begins.
+    void StartBalloon(float itemX);
+    void SetAniAddBalloon();
+    /// The climbs begin once the take-off clips have ended.
+    void FlyBalloon();
+    void FlyCam();
+    /// The climbs and hovers, every frame while they run.
+    void RunFlyBalloon();
+    void RunFlyCam();
+    void SetFallBalloon();
+    void SetFallFly();
+    /// The landings, recognised by the hover clip that still plays when he touches ground.
+    void LandBalloon(engine::Node& touched);
+    void LandFromDrone();
+    void DestroyBalloon();
+    DroneCatch CheckCatchFlyCam();
+    /// Pays for a drone caught by a jump; nothing without a catching jump.
+    void CatchFlyCam();
+    /// A drone of the catching kind has come back for him: it carries him off to the temple.
+    void UseFlyCam(engine::Node& drone);
+    void SetAniAddFlyCam();
+    /// Sends the drone of the current visit away for good (also when a flying power-up starts).
+    static void HideFlyCam();
+
+    // --- the bonus road and the temple run (hero_stretches.cpp)
+    // -------------------------------------------------------
+    /// The pickups that change the scene: the balloon, the bonus road and the prize box at its end.
+    void RunFlightScene(TypeItems kind, float itemX);
+    void OpenBonusBox();
+    /// The bonus road pickup: the high jump into the bonus scene.
+    void StartBonusRoad();
+    void SetAniAddBonus();
+    /// The ends of the two stretches; `typeAni` 0 falls, 1 dies backward, 2 stands idle. Ignored while one runs.
+    void SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam);
+    void SetDownTempleRun(int typeAni, float timeDelay, bool stopCam);
+    void OverBonusRoad();
+    void OverTempleRun();
+    void CheckEffectBonusDone();
+    void CheckEffectTempleDone();
+
+    // --- the bag delivery (hero_bag.cpp) -----------------------------------------------------------------------------
+    /// The courier hands over a bag of that look.
+    void SetTakeBag(const MaterialRef& materBag);
+    /// The hand-over clip has ended: the bag goes from his hands onto his back.
+    void CheckFinishTakeBag();
+    /// The bag has reached its delivery point.
+    void SetDoneBag();
+
     // --- tutorial (hero_tutorial.cpp) --------------------------------------------------------------------------------
     /// Moves the tutorial on when it waits at `fromStep` for the action just taken (the drone catch calls it
     /// with 4).
@@ -301,6 +351,17 @@ private:
 
     // Clips.
     void ReturnRunBasic();
+
+    // Tutorial.
+    void FinishTutorial();
+
+    // Flights and stretches.
+    /// Ends every power-up, the board and the boat before a drone ride or the bonus road.
+    void CloseForStretch();
+    void StartSkyFade();
+    void EndSkyFade();
+    /// Behind the covered screen: the hero drops back into the normal scene at lane 0.
+    void DropBackFromStretch(bool temple);
 
     // Jumps.
     /// The hero at the top of the rise into the bonus road; true while he is held there.

@@ -22,48 +22,7 @@ class HeroController;
 /// The task book's run counters that the hero reads and resets.
 enum class TaskCounter { timeRun, timeStay, scoreNoDiamond, scoreNoJump, scoreNoItem };
 
-/// What a drone test at take-off found.
-enum class DroneCatch { none = 0, caught = 1, missed = 2 };
-
 struct HeroHooks {
-    // --- the airborne coins and pickup effects (the coin-trail controller fills these) -------------------------------
-    /// `PlayEffectEatCoins`, `PlayEffectEatItems` and `PlayEffectBoom` of the airborne-coin controller.
-    std::function<void(engine::Vec3 where)> playEffectEatCoins;
-    std::function<void(engine::Vec3 where, bool withSound)> playEffectEatItems;
-    std::function<void(engine::Vec3 where)> playEffectBoom;
-
-    // --- flights (the hero's flight, drone and delivery parts fill these)
-    // ---------------------------------------------
-    /// Starts the flight-scene pickups: the balloon, the bonus road and its prize box.
-    std::function<void(HeroController& hero, TypeItems kind, float itemX, bool bought)> runPowerUp;
-    /// `HideFlyCam`: a flying power-up sends the drone away.
-    std::function<void(HeroController& hero)> hideFlyCam;
-    /// The per-frame balloon and drone flights (`RunFlyBalloon`, `RunFlyCam`).
-    std::function<void(HeroController& hero)> runFlights;
-    /// `FlyCam` and `FlyBalloon`: the drone has picked the hero up, the balloon has lifted him.
-    std::function<void(HeroController& hero)> flyCam;
-    std::function<void(HeroController& hero)> flyBalloon;
-    /// `SetDownBonusRoad` and `SetDownTempleRun` (clip variant, delay, camera stopped).
-    std::function<void(HeroController& hero, int clipVariant, float delay, bool stopCamera)> setDownBonusRoad;
-    std::function<void(HeroController& hero, int clipVariant, float delay, bool stopCamera)> setDownTempleRun;
-    /// Landing under a balloon (on the touched object) or from the drone, with the sky change's end.
-    std::function<void(HeroController& hero, engine::Node& touched)> landBalloon;
-    std::function<void(HeroController& hero)> landFromDrone;
-    /// `CheckCatchFlyCam`, `CatchFlyCam` and the drone caller's `StartFlyCamNow`.
-    std::function<DroneCatch(HeroController& hero)> checkCatchFlyCam;
-    std::function<void(HeroController& hero)> catchFlyCam;
-    std::function<void()> startFlyCamNow;
-    /// Whether a trigger belongs to a drone (`FlyCamController`).
-    std::function<bool(engine::Node& trigger)> isFlyCam;
-    /// `SetTrapPlay` of the trap on a trigger, with the hero's bone it closes on.
-    std::function<void(engine::Node& trap, engine::Node& bone)> setTrapPlay;
-    /// `SetDoneBag` of the bag delivery: the bag has reached its delivery point.
-    std::function<void(HeroController& hero)> setDoneBag;
-    /// `CheckFinishTakeBag` of the bag delivery, when a hand-over clip has ended.
-    std::function<void(HeroController& hero)> checkFinishTakeBag;
-    /// `SetCooldown` of the bag delivery (cooldown and play seconds).
-    std::function<void(float cooldown, float playTime)> setBagCooldown;
-
     // --- the global state's shared helpers (the state's sound helpers fill these) ------------------------------------
     /// `Modules::PlayAudioClipFree`: a one-shot sound; a missing clip plays nothing.
     std::function<void(const ClipRef& clip)> playAudioClipFree;

@@ -9,16 +9,8 @@
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
-#include "texts/all_languages.h"
 
 namespace quorvane {
-namespace {
-
-constexpr float kTutorialBagCooldown = 5;
-constexpr float kTutorialBagPlay = 1;
-constexpr float kRemoveGuideDelay = 1;
-
-}  // namespace
 
 void HeroController::UseSkis() {
     const bool mayMount = Modules::statusGame == StatusGame::play && !Modules::useBonus && !Modules::useTemple &&
@@ -26,25 +18,7 @@ void HeroController::UseSkis() {
     if (!mayMount) return;
 
     if (Modules::gameGuide == "YES") {
-        if (Modules::stepGuide == 5) {
-            Modules::stepGuide = 6;
-            if (keySpace) keySpace->SetActive(false);
-            if (Modules::totalHeadStart < 1) {
-                // No head start to try: the tutorial ends with the board.
-                UseDoubleCoin();
-                CallHook(heroHooks.setBagCooldown, kTutorialBagCooldown, kTutorialBagPlay);
-                Modules::gameGuide = "NO";
-                Modules::SaveGameGuide();
-                if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);
-                After("RemoveGuide", kRemoveGuideDelay, [this] { RemoveGuide(); });
-            } else {
-                SetAllowHoverbike(true);
-                SetLabelText(textGuide.Get(), CurrentText(AllLanguages::playUseHoverbike));
-                engine::Node* icon =
-                    Modules::panelGameGuide ? Modules::panelGameGuide->FindDescendant("IconItemBuy") : nullptr;
-                SetImageEnabled(icon, true);
-            }
-        }
+        AdvanceTutorial(5);
         if (Modules::gameGuide == "YES" && Modules::stepGuide != 6) return;
     }
 

@@ -83,7 +83,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
     JumpHero(false);
 
     const RideLook look = Look();
-    switch (CallHook(heroHooks.checkCatchFlyCam, *this)) {
+    switch (CheckCatchFlyCam()) {
         case DroneCatch::missed: {
             PlayOnce(DroneJumpClip(*this, false, look));
             const ClipList& voices = maleHero ? Modules::audioMissCatchMale : Modules::audioMissCatchFemale;
@@ -228,7 +228,7 @@ void HeroController::RunJumpHero() {
 }
 
 void HeroController::SetFallJumpHero() {
-    if (Modules::flyCamCatch) CallHook(heroHooks.catchFlyCam, *this);
+    if (Modules::flyCamCatch) CatchFlyCam();
     if (handleJumpSkisWall != 0) {
         handleJumpSkisWall = 0;
         GetCollWhenBack();
@@ -384,11 +384,11 @@ void HeroController::MoveDown(bool checkMoreMove) {
 void HeroController::CheckFallOut() {
     const float y = GetNode().Position().y;
     if (Modules::useBonus && y < kOutOfBonusScene) {
-        CallHook(heroHooks.setDownBonusRoad, *this, 0, 0.0f, true);
+        SetDownBonusRoad(0, 0, true);
         return;
     }
     if (Modules::useTemple && y < kOutOfBonusScene) {
-        CallHook(heroHooks.setDownTempleRun, *this, 0, 0.0f, true);
+        SetDownTempleRun(0, 0, true);
         return;
     }
     if (y >= kOutOfWorld) return;

@@ -1,6 +1,6 @@
 // What the hero's triggers do: the pickup is recognised, its effect plays, it leaves the track and the item
 // dispatch applies it. Markers (gates, tunnels, bridges) act in the trigger handling itself. Power-ups start in
-// power_ups.cpp; the flight scenes go on to their own part through `heroHooks.runPowerUp`.
+// power_ups.cpp; the flight scenes go on to hero_flights.cpp and hero_stretches.cpp.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,14 +10,17 @@
 #include "engine/physics/physics_components.h"
 #include "engine/scene/world.h"
 #include "hero/camera_controller.h"
+#include "hero/drone_controller.h"
 #include "hero/equipment.h"
 #include "hero/equipment_effects.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
 #include "hero/magnet_controller.h"
+#include "hero/trap_controller.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
+#include "world/high_items_controller.h"
 #include "world/item_information.h"
 #include "world/open_chest_temple.h"
 
@@ -37,6 +40,7 @@ constexpr int kTntLossLeast = 15;
 constexpr int kTntLossMost = 37;
 constexpr int kDeliveryLeast = 200;
 constexpr int kDeliveryMost = 499;
+constexpr float kChestWait = 4;
 constexpr tasks::TaskGoal kChestOpened[] = {{89, 5}, {96, 15}};
 
 void ShowCoins() { SetLabelText(Modules::textCoinPlay.Get(), std::to_string(Modules::coinPlayer)); }
@@ -96,7 +100,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
 
     auto* item = trigger.Get<ItemInformation>();
     if (!item) {
-        if (CallHook(heroHooks.isFlyCam, trigger)) CallHook(heroHooks.catchFlyCam, *this);
+        if (trigger.Get<FlyCamController>()) CatchFlyCam();
         return;
     }
     const TypeItems kind = item->typeItem;
@@ -137,13 +141,13 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             SetAllowHoverbike(true);
             return;
         case TypeItems::trap:
-            if (boneTrap) CallHook(heroHooks.setTrapPlay, trigger, *boneTrap);
+            if (auto* trap = trigger.Get<TrapController>(); trap && boneTrap) trap->SetTrapPlay(*boneTrap);
             return;
         case TypeItems::chestTemple:
             tasks::CountTasks(kChestOpened);
             self.SetPosition({where.x, hero.y, hero.z});
             if (auto* chest = trigger.Get<OpenChestTemple>()) chest->StartOpen();
-            CallHook(heroHooks.setDownTempleRun, *this, 2, 4.0f, false);
+            SetDownTempleRun(2, kChestWait, false);
             return;
         case TypeItems::startBridge:
             Modules::underBridge = true;
@@ -153,7 +157,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             return;
         case TypeItems::endBag: {
             engine::Log("bag delivered: paying the delivery reward");
-            CallHook(heroHooks.setDoneBag, *this);
+            SetDoneBag();
             const int reward = engine::Clock::Range(kDeliveryLeast, kDeliveryMost);
             CallHook(heroHooks.bonusMissionsChallenge, BonusIndex::coins,
                      CurrentText(AllLanguages::playDeliveryComplete), reward, false);
@@ -168,17 +172,17 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
         case TypeItems::coin:
             // A coin still hidden in its piece, or already flying to an attractor, is not there to take.
             if (trigger.Get<MoveToMagnet>() || trigger.ChildCount() == 0 || !trigger.Child(0)->ActiveSelf()) return;
-            CallHook(heroHooks.playEffectEatCoins, where);
+            if (auto* pools = HighItemsController::Main()) pools->PlayEffectEatCoins(where);
             break;
         case TypeItems::boomTNT:
-            CallHook(heroHooks.playEffectBoom, where);
+            if (auto* pools = HighItemsController::Main()) pools->PlayEffectBoom(where);
             break;
         case TypeItems::spinWheel:
-            CallHook(heroHooks.playEffectEatItems, where, false);
+            if (auto* pools = HighItemsController::Main()) pools->PlayEffectEatItems(where, false);
             PlaySound(Modules::audioPickSpinWheel);
             break;
         default:
-            CallHook(heroHooks.playEffectEatItems, where, true);
+            if (auto* pools = HighItemsController::Main()) pools->PlayEffectEatItems(where, true);
             break;
     }
     item->ResetItem();
@@ -191,7 +195,7 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
     if (Modules::statusGame == StatusGame::flyScene) return;
     if (StartsFlightScene(codeItem)) {
-        CallHook(heroHooks.runPowerUp, *this, codeItem, pointXItems, useBuy);
+        RunFlightScene(codeItem, pointXItems);
         return;
     }
     if (StartsPowerUp(codeItem)) {

@@ -2,6 +2,8 @@
 // tutorial panel. This desktop build shows the keys to press (the touch build points an arrow instead).
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "hero/bag_controller.h"
+#include "hero/drone_controller.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_effects.h"
 #include "hero/hero_hooks.h"
@@ -13,6 +15,9 @@ namespace quorvane {
 namespace {
 
 constexpr float kTextBeginDelay = 10;
+constexpr float kRemoveGuideDelay = 1;
+constexpr float kTutorialBagCooldown = 5;
+constexpr float kTutorialBagPlay = 1;
 const engine::Vec3 kArrowUp{0, 0, 270};
 
 bool TutorialRuns() { return Modules::gameGuide == "YES"; }
@@ -60,7 +65,7 @@ void HeroController::AdvanceTutorial(int fromStep) {
             break;
         case 3:  // rolled: now catch the drone, which comes at once
             say(AllLanguages::playCatchFlyCam);
-            CallHook(heroHooks.startFlyCamNow);
+            if (auto* caller = CallFlyCam::Main()) caller->StartFlyCamNow();
             Show(arrowGuide, false);
             for (const NodeRef* key : {&keyLeft, &keyRight, &keyUp, &keyDown}) Show(*key, false);
             break;
@@ -69,17 +74,41 @@ void HeroController::AdvanceTutorial(int fromStep) {
             say(AllLanguages::playUseHoverboard);
             LendTutorialBoard();
             Show(arrowGuide, false);
+            showRemindCatch = false;
             Show(keySpace, true);
             Blink(keySpace, "TriPlay");
+            break;
+        case 5:  // on the board: the head start, or the end for a player who holds none
+            Show(keySpace, false);
+            if (Modules::totalHeadStart < 1) {
+                FinishTutorial();
+                if (auto* bag = BagController::Main()) bag->SetCooldown(kTutorialBagCooldown, kTutorialBagPlay);
+                break;
+            }
+            SetAllowHoverbike(true);
+            say(AllLanguages::playUseHoverbike);
+            SetImageEnabled(PanelChild("IconItemBuy"), true);
+            break;
+        case 6:  // the head start: the end
+            SetImageEnabled(PanelChild("IconItemBuy"), false);
+            FinishTutorial();
             break;
         default:
             break;
     }
 }
 
+void HeroController::FinishTutorial() {
+    UseDoubleCoin();
+    Modules::gameGuide = "NO";
+    Modules::SaveGameGuide();
+    if (Modules::panelGameGuide) Modules::panelGameGuide->SetActive(false);
+    After("RemoveGuide", kRemoveGuideDelay, [this] { RemoveGuide(); });
+}
+
 void HeroController::ShowRemindCatchFlyCam() {
     if (!TutorialRuns() || Modules::stepGuide != 4 || showRemindCatch) return;
-    if (CallHook(heroHooks.checkCatchFlyCam, *this) != DroneCatch::caught) return;
+    if (CheckCatchFlyCam() != DroneCatch::caught) return;
     if (arrowGuide) {
         arrowGuide->SetActive(true);
         arrowGuide->SetLocalEuler(kArrowUp);

@@ -7,6 +7,7 @@
 #include "hero/hero_hooks.h"
 #include "hero/hero_rules.h"
 #include "state/modules.h"
+#include "world/high_items_controller.h"
 #include "world/item_information.h"
 
 namespace quorvane {
@@ -85,7 +86,7 @@ void MoveToMagnet::OnFrame() {
         coin.SetPosition(CoinFlightStep(here, target, speedMove, GetWorld().GetTime().deltaTime));
         return;
     }
-    CallHook(heroHooks.playEffectEatCoins, here);
+    if (auto* pools = HighItemsController::Main()) pools->PlayEffectEatCoins(here);
     CreditCoin(true);
     DestroyMe();
 }

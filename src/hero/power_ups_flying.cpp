@@ -88,7 +88,7 @@ void HeroController::StartFlying(TypeItems kind, float pointXItems) {
         default:
             return;
     }
-    CallHook(heroHooks.hideFlyCam, *this);
+    HideFlyCam();
 }
 
 void HeroController::PutAwayRide() {

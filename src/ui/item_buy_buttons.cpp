@@ -81,7 +81,8 @@ void ButtonItemBuy::OnFrame() {
 }
 
 void ButtonItemBuy::ShowLock(bool allowed) {
-    if (codeItem != kHeadStart) return;
+    // Only a head start is ever locked.
+    if (codeItem != kHeadStart) allowed = true;
     engine::Node* lock = GetNode().FindDescendant("IconLock");
     if (!lock) return;
     if (auto* image = ui::ImageOf(lock)) image->SetEnabled(!allowed);
@@ -176,6 +177,7 @@ void CallButtonItemBuy(float pointX, float pointY, const SpriteRef& iconButton, 
     engine::Node* copy = page->GetWorld().Clone(*page->panelShowBuyItems, Modules::containButtonBuy.Get());
     copy->SetLocalPosition({pointX, pointY, 0});
     copy->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    copy->name = codeItem == kHeadStart ? "HeadStart" : "ScoreBooster";
     auto* button = copy->Get<ButtonItemBuy>();
     if (!button) button = copy->Add<ButtonItemBuy>();
     button->codeItem = codeItem;

@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "hero/camera_controller.h"
+#include "hero/drone_controller.h"
 #include "hero/equipment.h"
 #include "meta/free_rewards.h"
 #include "meta/reward_grants.h"
@@ -108,7 +109,7 @@ void PageMainGame::ResetGame() {
     ui::SetActive(frameScorebooster, false);
 
     Modules::ResetGame();
-    CallHook(uiHooks.resetFlyCam, GetNode());
+    if (auto* drones = CallFlyCam::Main()) drones->ResetFlyCam();
     if (auto* track = GetNode().Get<TerrainController>()) track->ResetTerrain();
     if (auto* camera = GetNode().Get<CameraController>()) camera->CallStart();
     CallHook(uiHooks.disableHeightFog, GetNode());

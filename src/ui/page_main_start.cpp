@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "hero/drone_controller.h"
 #include "online/weekly_reward.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
@@ -130,7 +131,7 @@ void PageMainGame::HandOverToPlay() {
     UpdateAvatarTop();
     ui::SetActive(panelMissions, false);
     ui::SetActive(panelChallenge, false);
-    CallHook(uiHooks.startFlyCam, GetNode());
+    if (auto* drones = CallFlyCam::Main()) drones->StartFlyCam();
     if (Modules::playDogecoinMode && mesPlayDogeMode) {
         mesPlayDogeMode->SetActive(true);
         if (auto* animator = mesPlayDogeMode->Get<engine::Animator>()) animator->Play("PanelPlayDogecoinPlay");

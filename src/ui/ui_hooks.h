@@ -24,9 +24,6 @@ struct UiHooks {
     // --- the hero's parts that are not in the game yet (the hero's power-up part fills these) ---------------------
     /// The winning pose of a character (`modelIdelWin` of its `HeroController`) for the result box.
     std::function<NodeRef(engine::Node& hero)> winPose;
-    /// `StartFlyCam` and `ResetFlyCam` of `CallFlyCam` on the main page's object.
-    std::function<void(engine::Node& page)> startFlyCam;
-    std::function<void(engine::Node& page)> resetFlyCam;
 
     // --- the scenery on the main camera (its components fill these) ---------------------------------------------
     /// `CallPlaneStart` of `PlaneController`; disables `ChangeHeightFog`.

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
+#include "world/high_items_controller.h"
 #include "world/open_chest_temple.h"
 #include "world/track_objects.h"
 #include "world/track_tasks.h"
@@ -154,7 +155,7 @@ void ItemInformation::UpdateShowItems() {
     const float heroZ = Modules::mainCharacter ? Modules::mainCharacter->Position().z : 0;
     if (p.z > Modules::rangeShowCoin || std::abs(p.x) > Modules::rangeShowCoin || p.z <= heroZ) return;
     if (Modules::reducedEffect <= kSparkleEffectsLevel && Modules::statusGame == StatusGame::play)
-        CallHook(worldHooks.playEffectCoin, node);
+        if (auto* pools = HighItemsController::Main()) pools->PlayEffectCoin(node);
     for (const auto& child : node.Children()) child->SetActive(true);
     checkShowItems = false;
 }

@@ -8,6 +8,7 @@
 #include "world/aircraft.h"
 #include "world/barrier_controller.h"
 #include "world/bonus_road_down.h"
+#include "world/high_items_controller.h"
 #include "world/item_information.h"
 #include "world/obstacle_parts.h"
 #include "world/open_chest_temple.h"
@@ -80,6 +81,7 @@ void RegisterWorldComponents(engine::Registry& registry) {
     registry.Register<DestroyTrap>("DestroyTrap");
     registry.Register<ItemInformation>("ItemInformation");
     registry.Register<OpenChestTemple>("OpenChestTemple");
+    registry.Register<HighItemsController>("HighItemsController");
     RegisterSceneryComponents(registry);
 
     stateHooks.getPointRunTerrain = []() -> std::optional<RunPoint> {

@@ -35,8 +35,6 @@ struct WorldHooks {
     std::function<void(engine::Node& effect, const NodeRef& hideObjects)> setEffectHideObjects;
 
     // Scenery and drawing (the airborne-coin pool, the scenery components and the renderer's glue fill these).
-    /// `PlayEffectCoin` of the airborne-coin controller on `Modules::poolOthers`: a sparkle under `parent`.
-    std::function<void(engine::Node& parent)> playEffectCoin;
     /// `ResetValue` of the height fog on the main camera: the fog for the current kind of stretch.
     std::function<void(bool resetColorTemple)> resetHeightFog;
     /// The main camera's sky material and that of its sky rotator.

@@ -1,5 +1,7 @@
+#include "engine/render/particle_system.h"
 #include "world/barrier_controller.h"
 #include "world/bonus_road_down.h"
+#include "world/high_items_controller.h"
 #include "world/item_information.h"
 #include "world/obstacle_parts.h"
 #include "world/open_chest_temple.h"
@@ -181,8 +183,12 @@ TEST_F(TrackObjects, MissionAndChallengeItemsShowTheModelTheirDayAsksFor) {
 }
 
 TEST_F(TrackObjects, ACoinsPartsAppearOnlyOnceItIsNearAndAheadOfTheHero) {
-    int sparkles = 0;
-    worldHooks.playEffectCoin = [&sparkles](engine::Node&) { ++sparkles; };
+    // The reveal plays a sparkle of the pickup-effect pools under the coin.
+    auto& pools = *world.CreateNode("Pools")->Add<HighItemsController>();
+    engine::Node* sparkle = world.CreateNode("Sparkle", &pools.GetNode());
+    sparkle->Add<engine::ParticleSystem>();
+    sparkle->SetActive(false);
+    pools.listParCoins = {sparkle};
     Modules::statusGame = StatusGame::play;
     Modules::reducedEffect = 1;
 
@@ -198,7 +204,7 @@ TEST_F(TrackObjects, ACoinsPartsAppearOnlyOnceItIsNearAndAheadOfTheHero) {
     StepFrame(world);
     EXPECT_TRUE(face->ActiveSelf());
     EXPECT_FALSE(coin.checkShowItems);
-    EXPECT_EQ(sparkles, 1);
+    EXPECT_EQ(sparkle->Parent(), &coin.GetNode());
 
     // Behind the hero it is never revealed, and it goes once it is 10 behind.
     auto& passed = Make<ItemInformation>("Passed", -2);

@@ -1,0 +1,109 @@
+// The hero's flights in a small run: the balloon's whole flight, a drop that misses the ground, the clip that
+// carries a flight, the ends of a stretch, and the bag hand-over a flight refuses.
+#include <gtest/gtest.h>
+
+#include "engine/ui/label.h"
+#include "hero/bag_controller.h"
+#include "hero_fixture.h"
+
+namespace quorvane::test {
+namespace {
+
+class HeroFlightTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        heroHooks.handleGameOver = [this] { ++gameOvers; };
+        HeroController& hero = Hero();
+        // The rig's states stand in for the flight clips: a take-off and a landing that end, a hover that loops.
+        hero.aniMoveUp = "Jump";
+        hero.aniDriver = "Run";
+        hero.aniMoveDown = "Jump";
+        hero.balloonHeight = 6;
+        hero.speedBalloonFly = 5;
+        hero.timeFlying = 0.5f;
+    }
+
+    int gameOvers = 0;
+};
+
+TEST_F(HeroFlightTest, ABalloonLiftsTheHeroHoversAndDropsHimBackIntoPlay) {
+    Hero().StartBalloon(0);
+    EXPECT_EQ(Modules::statusGame, StatusGame::flyScene);
+    EXPECT_EQ(Hero().mesAniRunNow, TypeAniRun::balloonUp);
+
+    ASSERT_GT(FramesUntil([&] { return Hero().isFlying; }, 300), 0);
+    EXPECT_FLOAT_EQ(HeroAt().y, 6);
+    EXPECT_EQ(Hero().mesAniRunNow, TypeAniRun::balloonDriver);
+
+    ASSERT_GT(FramesUntil([&] { return Hero().checkFalling; }, 120), 0);
+    ASSERT_GT(FramesUntil([&] { return Modules::statusGame == StatusGame::play; }, 300), 0);
+    EXPECT_NEAR(HeroAt().y, 0, 0.1f);
+    EXPECT_FALSE(Hero().mesFlyBalloon);
+    EXPECT_TRUE(IsRunKind(Hero().mesAniRunNow)) << static_cast<int>(Hero().mesAniRunNow);
+    EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(HeroFlightTest, ADropFromAFlightThatMissesTheGroundEndsTheRunInsteadOfFallingForEver) {
+    hero->SetPosition({0, 6, 0});
+    floor->SetActive(false);
+    Modules::statusGame = StatusGame::flyScene;
+    Hero().SetFallBalloon();
+    ASSERT_GT(FramesUntil([&] { return gameOvers > 0; }, 60 * 10), 0);
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+}
+
+TEST_F(HeroFlightTest, WhileAFlightsClipCarriesItNoOtherClipTakesItsPlace) {
+    Hero().StartBalloon(0);
+    ASSERT_EQ(Hero().mesAniRunNow, TypeAniRun::balloonUp);
+    // A board's end or a hand-over would play a run or a bag clip here.
+    Hero().CallAniNew("Run", TypeAniRun::runNormal, true, 1, 0, -1);
+    Hero().CallAniNew("Jump", TypeAniRun::takeBag, false, 0.5f, 0, -1);
+    EXPECT_EQ(Hero().mesAniRunNow, TypeAniRun::balloonUp);
+    // The flight's own next clip does.
+    Hero().CallAniNew("Run", TypeAniRun::balloonDriver, true, 1, 0, -1);
+    EXPECT_EQ(Hero().mesAniRunNow, TypeAniRun::balloonDriver);
+}
+
+TEST_F(HeroFlightTest, ACrashOnTheBonusRoadEndsTheStretchOnceAndDropsTheHeroBackAtLaneZero) {
+    Modules::useBonus = true;
+    hero->SetPosition({5, 0, 0});
+    Hero().numberLaneNew = Hero().numberLaneOld = 1;
+    Hero().SetDownBonusRoad(1, 0.5f, true);
+    EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect);
+    Hero().SetDownBonusRoad(0, 0, true);  // a fall during the end changes nothing
+    EXPECT_EQ(Hero().mesAniRunNow, TypeAniRun::dieBack);
+
+    Seconds(0.7f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(Modules::useBonus);
+    EXPECT_EQ(Hero().numberLaneNew, 0);
+    EXPECT_FLOAT_EQ(HeroAt().x, 0);
+    EXPECT_GT(HeroAt().y, 10);
+    EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(HeroFlightTest, ACourierArrivingDuringAFlightTurnsBackAndTheDistancePanelGoes) {
+    engine::Node* hud = world.CreateNode("Bag");
+    engine::Node* panel = world.CreateNode("Distance", hud);
+    auto* label = world.CreateNode("Km", panel)->Add<engine::Label>();
+    auto* bag = hud->Add<BagController>();
+    bag->textLeftKm = label;
+    Frame();
+    bag->stateBag = StateBag::runPlay;
+    panel->SetActive(true);
+
+    engine::Node* courier = world.CreateNode("Courier");
+    courier->SetPosition({0, 0, -10});
+    auto* giver = courier->Add<HeroGiveBag>();
+    giver->CallStart(*hud);
+    Modules::statusGame = StatusGame::flyScene;
+    Frames(3);
+    EXPECT_FALSE(giver->runForward);
+    EXPECT_EQ(bag->stateBag, StateBag::cooldown);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(Hero().useBag);
+}
+
+}  // namespace
+}  // namespace quorvane::test
