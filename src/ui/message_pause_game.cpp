@@ -1,6 +1,5 @@
 #include "ui/message_pause_game.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "state/modules.h"
@@ -120,10 +119,7 @@ void MessagePauseGame::ButtonCloseClick() {
 }
 
 void MessagePauseGame::OnFrame() {
-    auto* input = GetWorld().Service<engine::Input>();
-    if (!input || !input->KeyPressed(engine::Key::Escape)) return;
-    if (GetWorld().GetTime().frame == openedFrame) return;
-    ButtonCloseClick();
+    if (ui::EscapePressed(GetWorld(), openedFrame)) ButtonCloseClick();
 }
 
 void MessagePauseGame::ButtonHomeClick() {

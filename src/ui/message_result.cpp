@@ -79,6 +79,15 @@ void Modules::ShowBonusFirst() {
     ui::OpenBox(bonusFirstBox);
 }
 
+void MessageBonusFirst::OnActivate() {
+    closed = false;
+    openedFrame = GetWorld().GetTime().frame;
+}
+
+void MessageBonusFirst::OnFrame() {
+    if (ui::EscapePressed(GetWorld(), openedFrame)) ButtonCloseBox();
+}
+
 void MessageBonusFirst::ButtonCloseBox() {
     if (closed) return;
     closed = true;
@@ -148,6 +157,15 @@ void MessageResultOnline::ButtonOkayClick() {
     GetNode().SetActive(false);
     Modules::autoTapPlay = false;
     if (PageMainGame* page = ui::MainPage()) page->ResetGame();
+}
+
+void MessageResultOnline::OnActivate() {
+    closed = false;
+    openedFrame = GetWorld().GetTime().frame;
+}
+
+void MessageResultOnline::OnFrame() {
+    if (ui::EscapePressed(GetWorld(), openedFrame)) ButtonCloseBox();
 }
 
 void MessageResultOnline::ButtonCloseBox() {

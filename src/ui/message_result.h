@@ -2,6 +2,8 @@
 /// The boxes between a death and game over: the one-time bonus of the first game over, and the result box of a
 /// run that overtook a rival, the week's leader or the player's own best, shown with the hero's winning pose on
 /// a backdrop that `ColorBGWinLose` colours. Each decides once per showing; a second press does nothing.
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace quorvane {
@@ -15,8 +17,10 @@ public:
     void ButtonCloseBox();
 
 private:
-    void OnActivate() override { closed = false; }
+    void OnActivate() override;
+    void OnFrame() override;
     bool closed = false;
+    uint64_t openedFrame = 0;
 };
 
 class MessageResultOnline : public engine::Component {
@@ -33,8 +37,10 @@ public:
     void ButtonCloseBox();
 
 private:
-    void OnActivate() override { closed = false; }
+    void OnActivate() override;
+    void OnFrame() override;
     bool closed = false;
+    uint64_t openedFrame = 0;
 };
 
 /// Colours the result backdrop's two looks for a win or a loss.

@@ -114,6 +114,12 @@ void MessageSaveMe::OnPhysicsStep() {
     GetNode().SetActive(false);
 }
 
+void MessageSaveMe::OnActivate() { openedFrame = GetWorld().GetTime().frame; }
+
+void MessageSaveMe::OnFrame() {
+    if (ui::EscapePressed(GetWorld(), openedFrame)) PanelOutsideClick(true);
+}
+
 void MessageSaveMe::ButtonSaveMeClick() {
     if (decided || tunTime >= totalTime) return;
     ui::PlaySound(Modules::audioButton);

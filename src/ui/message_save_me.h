@@ -7,6 +7,8 @@
 /// or the end of the count decides it, and every later press, tap or advert callback of that offer is ignored.
 /// A video that fails or is closed early gives the offer back, counting afresh. Lives on the save-me box of the
 /// main scene; the hero opens it after his death delay.
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace quorvane {
@@ -47,6 +49,9 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    /// Escape leaves the offer as a tap outside does, and waits likewise while a video plays.
+    void OnActivate() override;
+    void OnFrame() override;
     void BeginCount();
     void ShowSeconds();
     engine::Routine CountSeconds();
@@ -59,6 +64,7 @@ private:
     int maxTime = 0;
     bool decided = false;     ///< This death's outcome is chosen.
     unsigned offerCount = 0;  ///< Tells a late advert callback from the current offer.
+    uint64_t openedFrame = 0;
 };
 
 /// The not-enough-keys box: the revive's price and the keys owned, with pay and decline.

@@ -1,6 +1,5 @@
 #include "ui/page_high_score.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "meta/task_data.h"
 #include "state/modules.h"
@@ -39,6 +38,7 @@ void PageHighScore::ChangeAllLanguage() {
 
 void PageHighScore::CallStart() {
     leaving = false;
+    startedFrame = GetWorld().GetTime().frame;
     TaskData::HandleTask(kNewBestTask, 1, 1, 0);
     ChangeAllLanguage();
     if (textHighScore)
@@ -67,8 +67,7 @@ void PageHighScore::OnFrame() {
     if (NodeRef hero = myHero)
         hero->SetPosition(
             engine::MoveToward(hero->Position(), pointShowHero, speedMove * GetWorld().GetTime().deltaTime));
-    auto* input = GetWorld().Service<engine::Input>();
-    if (input && input->KeyPressed(engine::Key::Escape)) TapToContinue();
+    if (ui::EscapePressed(GetWorld(), startedFrame)) TapToContinue();
 }
 
 void PageHighScore::TapToContinue() {

@@ -1,6 +1,7 @@
 #include "ui/page_routing.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
@@ -35,6 +36,12 @@ void OpenBox(const NodeRef& box) {
 }
 
 void CloseBox(const NodeRef& box) { FireTrigger(box, "TriClose"); }
+
+bool EscapePressed(engine::World& world, uint64_t openedFrame) {
+    if (world.GetTime().frame == openedFrame) return false;
+    const auto* input = world.Service<engine::Input>();
+    return input && input->KeyPressed(engine::Key::Escape);
+}
 
 bool IsBoxOpen(const NodeRef& box) { return box && box->ActiveSelf(); }
 

@@ -8,7 +8,13 @@
 ///
 /// Boxes: opening a box activates it and fires "TriOpen" on its animator; closing fires "TriClose", and the event
 /// at the end of the close clip deactivates it (`DeactiveMessageBox`).
+#include <cstdint>
+
 #include "state/modules_forward.h"
+
+namespace engine {
+class World;
+}
 
 namespace quorvane {
 
@@ -18,6 +24,9 @@ namespace ui {
 
 void OpenBox(const NodeRef& box);
 void CloseBox(const NodeRef& box);
+/// The escape key went down in this frame, and not in `openedFrame`: a box runs its close action then, but the
+/// press that opened a box (or whatever opened it in the same frame) doesn't close it again.
+bool EscapePressed(engine::World& world, uint64_t openedFrame);
 /// The box's own active flag: open, or closing.
 bool IsBoxOpen(const NodeRef& box);
 /// Fires a trigger on the animator of a node, when it has one.

@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/net/download_cache.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
 #include "world/terrain_information.h"
 
 namespace quorvane {
+
+CreatePoolTerrains::CreatePoolTerrains() = default;
+CreatePoolTerrains::~CreatePoolTerrains() = default;
 
 void CreatePoolTerrains::Describe(engine::Fields<CreatePoolTerrains>& fields) {
     fields.Value("listNameTerrain", &CreatePoolTerrains::listNameTerrain);
@@ -23,10 +27,12 @@ void CreatePoolTerrains::OnCreate() {
 }
 
 void CreatePoolTerrains::StartLoading() {
-    // The downloadable bundle is not fetched yet: its pieces are the shipped ones, so the shipped templates
-    // serve whichever way the scene is set.
-    if (!useLocalAsset) engine::Log("track pieces: no bundle loaded, using the shipped templates");
-    CallStart();
+    if (useLocalAsset) {
+        CallStart();
+        return;
+    }
+    processLoad = 0;
+    StartRoutine(FetchBundle());
 }
 
 void CreatePoolTerrains::CallStart() {

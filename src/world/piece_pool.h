@@ -7,10 +7,15 @@
 /// `listUseTerrain` (its instances, built here), entry j of one standing for entry j of the other. A code that
 /// no template carries leaves an empty slot, so that the lists stay aligned; shipped content must have none
 /// (`FindGaps`).
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+
+namespace engine {
+class DownloadCache;
+}
 
 namespace quorvane {
 
@@ -43,7 +48,10 @@ public:
     std::vector<engine::Ref<engine::Node>> listTerrainNow;
     int indexLoad = 0;          ///< Phase: 0 download, 1 instancing.
     float processLoad = 0;      ///< Download progress as shown.
-    bool useLocalAsset = true;  ///< Use the templates shipped with the game.
+    bool useLocalAsset = true;  ///< Use the templates shipped with the game, asking the server for nothing.
+
+    CreatePoolTerrains();
+    ~CreatePoolTerrains() override;
 
     static void Describe(engine::Fields<CreatePoolTerrains>& fields);
 
@@ -70,6 +78,12 @@ private:
     void OnCreate() override;
     void OnPhysicsStep() override;
 
+    /// Asks the server for the bundle's version, downloads the bundle through the download cache when needed
+    /// and takes its pieces; any failure leads on with the shipped pieces. Ends the download phase either way.
+    engine::Routine FetchBundle();
+    /// Ends the download phase with the templates shipped with the game.
+    void UseShippedPieces(const std::string& why);
+
     void InstanceOneCode();
     /// Closes the scenes that have no codes at the cursor, so that the lists stay aligned.
     void SkipEmptyScenes();
@@ -79,6 +93,7 @@ private:
     void FinishInstancing();
 
     std::vector<TemplateEntry> templates;
+    std::unique_ptr<engine::DownloadCache> downloads;
 };
 
 /// Ties the whole track's visibility to its own object: the pool shows while this object is active.

@@ -121,6 +121,22 @@ TEST_F(SaveMeTest, ATapOutsideWaitsWhileTheVideoPlays) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
+TEST_F(SaveMeTest, EscapeLeavesTheOfferButWaitsWhileTheVideoPlays) {
+    auto escape = [this] {
+        input.PressKey(engine::Key::Escape);
+        Frame();
+        input.ReleaseKey(engine::Key::Escape);
+    };
+    Open();
+    offer->OnFreeClick();
+    escape();
+    EXPECT_EQ(Banked(), 0) << "the video still plays";
+    adverts.Finish(false);
+    escape();
+    EXPECT_EQ(Banked(), 100);
+    EXPECT_FALSE(box->ActiveSelf());
+}
+
 TEST_F(SaveMeTest, TheOfferEndsAfterItsPhysicsStepsNotItsSeconds) {
     Open();
     Seconds(2.98);
