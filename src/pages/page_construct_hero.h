@@ -136,6 +136,8 @@ private:
     void LoadList(ItemKind kind);
     void BuildEntry(ItemKind kind);
     void ScrollToChosen(ItemKind kind);
+    /// Only the thumbnails in view are drawn.
+    void CullThumbnails() const;
     void Choose(ItemKind kind, const std::string& code);
     void LoadChoose(ItemKind kind);
     void LoadItemChoose(ItemKind kind);
