@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
@@ -20,9 +22,15 @@ namespace {
 constexpr float kLaneWidth = 5;      ///< Lane centres lie at x = 5 × lane.
 constexpr int kSideFrames = 12;      ///< A lane change.
 constexpr int kRollFrames = 36;      ///< A roll, with the body at half height.
-constexpr int kJumpRiseFrames = 14;  ///< Up to the top of a jump...
-constexpr int kJumpFallFrom = 30;    ///< ...held there until this frame, then down again.
-constexpr float kJumpHeight = 5;     ///< Above the ground he left.
+constexpr float kJumpRise = 0.375f;  ///< Units a frame up, to the top of a jump...
+/// ...which is this high above the ground he left, and held there until this frame; then down again.
+struct JumpShape {
+    float height;
+    int fallFrom;
+};
+constexpr JumpShape kPlainJump{5, 30};
+constexpr JumpShape kSneakerJump{7.5f, 51};  ///< With sneakers on, and the world runs faster meanwhile:
+constexpr float kSneakerBoost = 0.35f;       ///< a fraction of its speed more.
 // Falling: off a ledge he gathers speed quickly up to a steady drop; from a jump's top he starts at that drop and
 // it grows slowly; a roll in the air throws him down at once, the faster the faster the world runs.
 constexpr float kLedgeGather = 50;   ///< Units per second squared, up to...
@@ -34,8 +42,10 @@ constexpr float kStandHeight = 2;
 constexpr float kRollHeight = 1;
 constexpr float kHalfWidth = 0.5f;
 constexpr float kHalfDepth = 0.5f;
-constexpr float kStepUp = 0.3f;    ///< A top this little above his feet is stood on, not run into.
-constexpr float kRampLift = 0.6f;  ///< How far up a slope carries him in one frame.
+constexpr float kStepUp = 0.3f;      ///< A top this little above his feet is stood on, not run into.
+constexpr float kRampLift = 0.6f;    ///< How far up a slope carries him in one frame...
+constexpr float kRampMiddle = 0.3f;  ///< ...while he runs up its middle;
+constexpr float kStepOnto = 0.05f;   ///< from the side, only a ledge this high is stepped onto.
 constexpr float kFrame = 1.0f / 60;
 
 // What the autopilot looks at and how it plans.
@@ -66,7 +76,9 @@ bool Trace() {
 int LaneIndex(int lane) { return lane + 2; }
 
 /// Height above the ground the jump has carried him `phase` frames after it began, while rising or at the top.
-float JumpRise(int phase) { return std::min(kJumpHeight, kJumpHeight * static_cast<float>(phase) / kJumpRiseFrames); }
+float JumpRise(const JumpShape& jump, int phase) {
+    return std::min(jump.height, kJumpRise * static_cast<float>(phase));
+}
 
 float HeroX(const Bot::Body& b) {
     const float to = kLaneWidth * static_cast<float>(b.lane);
@@ -91,6 +103,8 @@ public:
     }
 
     float Speed() const { return view.speed; }
+    bool Sneakers() const { return view.sneakers; }
+    const JumpShape& Jump() const { return view.sneakers ? kSneakerJump : kPlainJump; }
 
     bool FloorAt(int lane, float t) const {
         if (lane < -2 || lane > 2) return false;
@@ -105,20 +119,24 @@ public:
         float support = -1e9f;
         bool hit = false;
     };
-    Touch At(float x, float y, float height, float t) const {
+    /// `ahead`: how much further than the world's speed alone he has come by `t`.
+    Touch At(float x, float y, float height, float t, float ahead) const {
         Touch out;
         const float left = x - kHalfWidth - kSideMargin, right = x + kHalfWidth + kSideMargin;
-        const size_t frame = std::min(static_cast<size_t>(t * 60 + 0.5f), near.size() - 1);
+        const float at = t + ahead / std::max(view.speed, 1.0f);  // he meets things as if later
+        const size_t frame = std::min(static_cast<size_t>(at * 60 + 0.5f), near.size() - 1);
         for (uint16_t index : near[frame]) {
             const Bot::Solid& s = view.solids[index];
             if (s.max.x < left || s.min.x > right) continue;
-            const float z0 = s.min.z + s.speed * t, z1 = s.max.z + s.speed * t;
+            const float z0 = s.min.z + s.speed * t - ahead, z1 = s.max.z + s.speed * t - ahead;
             if (s.ramp) {
                 if (z1 < -kHalfDepth || z0 > kHalfDepth) continue;
                 const float along = std::clamp((kHalfDepth - z0) / std::max(z1 - z0, 0.1f), 0.0f, 1.0f);
                 const float surface = s.min.y + (s.max.y - s.min.y) * along;
-                // Run up from its foot, a little higher each frame; met from the side it stands in the way.
-                if (surface <= y + kRampLift)
+                // Run up from its foot, a little higher each frame; met from the side it stands in the way
+                // unless he comes down onto it from above.
+                const bool upTheMiddle = std::abs(x - (s.min.x + s.max.x) / 2) < kRampMiddle;
+                if (surface <= y + (upTheMiddle ? kRampLift : kStepOnto))
                     out.support = std::max(out.support, surface);
                 else if (s.min.y + kStepUp < y + height)
                     out.hit = true;
@@ -150,12 +168,14 @@ bool Advance(Bot::Body& b, const Course& course, float t) {
 
     ++b.phase;
     if (b.mode == Bot::Body::Roll && b.phase >= kRollFrames) b.mode = Bot::Body::Run;
-    if (b.mode == Bot::Body::Jump && b.phase <= kJumpFallFrom) {
-        b.y = b.base + JumpRise(b.phase);
+    const JumpShape& jump = course.Jump();
+    if (b.mode == Bot::Body::Jump && course.Sneakers()) b.ahead += kSneakerBoost * course.Speed() * kFrame;
+    if (b.mode == Bot::Body::Jump && b.phase <= jump.fallFrom) {
+        b.y = b.base + JumpRise(jump, b.phase);
     } else {
-        const auto below = course.At(x, b.y, height, t);
+        const auto below = course.At(x, b.y, height, t, b.ahead);
         const float ground = std::max(floor, below.support);
-        if (b.mode == Bot::Body::Jump && b.phase == kJumpFallFrom + 1) b.drop = kSteadyDrop;
+        if (b.mode == Bot::Body::Jump && b.phase == jump.fallFrom + 1) b.drop = kSteadyDrop;
         if (b.drop < kSteadyDrop)
             b.drop = std::min(kSteadyDrop, b.drop + kLedgeGather * kFrame);
         else if (b.drop < kFastestDrop)
@@ -170,7 +190,7 @@ bool Advance(Bot::Body& b, const Course& course, float t) {
         }
     }
     if (b.y < -1) return false;  // off the floor
-    return !course.At(x, b.y, b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight, t).hit;
+    return !course.At(x, b.y, b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight, t, b.ahead).hit;
 }
 
 bool Grounded(const Bot::Body& b, const Course& course, float t) {
@@ -178,7 +198,7 @@ bool Grounded(const Bot::Body& b, const Course& course, float t) {
     const float x = HeroX(b);
     const int lane = static_cast<int>(std::lround(x / kLaneWidth));
     const float floor = course.FloorAt(lane, t) ? 0.0f : -1e9f;
-    const float ground = std::max(floor, course.At(x, b.y, kStandHeight, t).support);
+    const float ground = std::max(floor, course.At(x, b.y, kStandHeight, t, b.ahead).support);
     return std::abs(ground - b.y) < 0.05f;
 }
 
@@ -220,6 +240,14 @@ struct Node {
     Bot::Move first = Bot::Move::None;
     int firstFrame = 0;
     float cost = 0;
+    int last = -1;  ///< The last move made on the way here, in the search's list of moves.
+};
+
+/// A move made on some way of the search, and the move before it on that way.
+struct Made {
+    int before;
+    int frame;
+    Bot::Move move;
 };
 
 uint64_t KeyOf(const Bot::Body& b) {
@@ -242,7 +270,9 @@ Bot::Plan Bot::Search(const View& view, const Body& body, int horizon) {
     const Course course(view, horizon);
     std::unordered_map<uint64_t, Node> layer, next;
     layer.emplace(KeyOf(body), Node{body});
+    std::vector<Made> made;
     Plan best;
+    int bestLast = -1;
     static const Move kMoves[] = {Move::None, Move::Left, Move::Right, Move::Jump, Move::Roll};
     for (int frame = 0; frame < horizon && !layer.empty(); frame += kDecideEvery) {
         next.clear();
@@ -255,6 +285,8 @@ Bot::Plan Bot::Search(const View& view, const Body& body, int horizon) {
                 if (!Start(n.body, move, course, t)) continue;
                 if (move != Move::None) {
                     n.cost += move == Move::Jump ? kJumpCost : kMoveCost;
+                    made.push_back({node.last, frame, move});
+                    n.last = static_cast<int>(made.size()) - 1;
                     if (node.first == Move::None) {
                         n.first = move;
                         n.firstFrame = frame;
@@ -281,9 +313,26 @@ Bot::Plan Bot::Search(const View& view, const Body& body, int horizon) {
         best.first = cheapest->first;
         best.firstFrame = cheapest->firstFrame;
         best.cost = cheapest->cost;
+        bestLast = cheapest->last;
         std::swap(layer, next);
     }
+    for (int i = bestLast; i >= 0; i = made[static_cast<size_t>(i)].before)
+        best.moves.insert(best.moves.begin(), {made[static_cast<size_t>(i)].frame, made[static_cast<size_t>(i)].move});
     return best;
+}
+
+std::vector<Bot::Body> Bot::Follow(const View& view, const Body& body, const Plan& plan) {
+    const Course course(view, plan.lasts);
+    std::vector<Body> path{body};
+    Body b = body;
+    size_t next = 0;
+    for (int frame = 0; frame < plan.lasts; ++frame) {
+        while (next < plan.moves.size() && plan.moves[next].first == frame)
+            Start(b, plan.moves[next++].second, course, static_cast<float>(frame) * kFrame);
+        if (!Advance(b, course, static_cast<float>(frame + 1) * kFrame)) break;
+        path.push_back(b);
+    }
+    return path;
 }
 
 float Bot::WorldSpeed() {
@@ -292,7 +341,7 @@ float Bot::WorldSpeed() {
     const float z = track->listShowTerrain.front()->Position().z;
     if (hasPieceZ && z < lastPieceZ) {
         const float measured = (lastPieceZ - z) / static_cast<float>(engine::Time::kFrame);
-        if (measured > 1 && measured < 400) speed = speed * 0.8f + measured * 0.2f;
+        if (measured > 1 && measured < 400) speed = measured;
     }
     lastPieceZ = z;
     hasPieceZ = true;
@@ -344,7 +393,7 @@ void Bot::Look(View& view) {
                 }
                 s.z = z;
                 s.frame = now;
-                solid.speed = s.known ? s.speed : -view.speed;
+                solid.speed = s.known ? s.speed + view.speed : 0;  // its own speed along the track, for now
                 view.solids.push_back(solid);
             }
         }
@@ -354,6 +403,7 @@ void Bot::Look(View& view) {
 Bot::Body Bot::Observe(engine::Node& node) {
     const uint64_t now = game.World().GetTime().frame;
     const engine::Vec3 p = node.Position();
+    const JumpShape& jump = sneakers ? kSneakerJump : kPlainJump;
     Body b;
     b.y = p.y;
     const int nearest = static_cast<int>(std::lround(p.x / kLaneWidth));
@@ -369,7 +419,10 @@ Bot::Body Bot::Observe(engine::Node& node) {
     }
     if (jumping) {
         const int phase = static_cast<int>(now - jumpAt);
-        const bool landed = phase > kJumpFallFrom + 1 && std::abs(p.y - lastY) < 1e-4f;
+        // Physics steps come 50 times a second, so a frame may pass without a step: only a height that
+        // stays put for a few frames means he has landed.
+        stillFrames = std::abs(p.y - lastY) < 1e-4f ? stillFrames + 1 : 0;
+        const bool landed = phase > jump.fallFrom + 1 && stillFrames >= 3;
         const bool refused = phase >= 3 && p.y <= jumpBase + 1e-3f;
         if (landed || refused || phase > 120) {
             jumping = false;
@@ -389,7 +442,7 @@ Bot::Body Bot::Observe(engine::Node& node) {
         }
     }
     // Already falling: as fast as he came down since the last frame.
-    if (p.y < lastY && !(b.mode == Body::Jump && b.phase <= kJumpFallFrom)) b.drop = (lastY - p.y) / kFrame;
+    if (p.y < lastY && !(b.mode == Body::Jump && b.phase <= jump.fallFrom)) b.drop = (lastY - p.y) / kFrame;
     lastY = p.y;
     return b;
 }
@@ -412,9 +465,21 @@ std::optional<engine::Key> Bot::Step() {
     engine::Node* node = FindHero();
     if (!node) return std::nullopt;
     const uint64_t now = game.World().GetTime().frame;
+    // What the power-up panels on the screen tell a player: a flight carries the hero by itself, and sneakers
+    // make his jumps higher and longer.
+    using quorvane::Modules;
+    if (Modules::useRocket || Modules::useCable || Modules::useJetBall || Modules::useJumper) {
+        jumping = rolling = siding = false;
+        lastY = node->Position().y;
+        return std::nullopt;
+    }
+    sneakers = Modules::usePower;
     View view;
+    view.sneakers = sneakers;
     Look(view);
     const Body body = Observe(*node);
+    if (sneakers && body.mode == Body::Jump) view.speed /= 1 + kSneakerBoost;  // the world's own speed
+    for (Solid& solid : view.solids) solid.speed -= view.speed;
     const Plan plan = Search(view, body, kHorizon);
     if (Trace())
         engine::Log(
@@ -423,6 +488,13 @@ std::optional<engine::Key> Bot::Step() {
             now, node->Position().x, node->Position().y, body.from, body.lane, static_cast<int>(body.mode), body.phase,
             view.speed, view.solids.size(), static_cast<int>(plan.first), plan.firstFrame, plan.lasts, plan.cost);
     if (plan.first == Move::None || plan.firstFrame > 0) return std::nullopt;
+    if (Trace()) {
+        std::string way, moves;
+        const auto path = Follow(view, body, plan);
+        for (size_t i = 0; i < path.size(); i += 6) way += fmt::format(" ({:.1f},{:.1f})", HeroX(path[i]), path[i].y);
+        for (const auto& [frame, move] : plan.moves) moves += fmt::format(" {}@{}", static_cast<int>(move), frame);
+        engine::Log("bot: presses{}; expects{}", moves, way);
+    }
     switch (plan.first) {
         case Move::Left:
         case Move::Right:

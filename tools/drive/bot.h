@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -46,6 +47,7 @@ public:
         float y = 0;        ///< Feet height.
         float base = 0;     ///< Feet height where the jump left the ground.
         float drop = 0;     ///< Units a second he is falling.
+        float ahead = 0;    ///< How much further than the world's speed alone has carried him (sneaker jumps).
     };
 
     /// The track ahead as seen at one moment: the solids, and which lanes have a floor where.
@@ -53,6 +55,7 @@ public:
         std::vector<Solid> solids;
         std::vector<bool> floor[5];  ///< Per lane -2..2, floor under it every kFloorStep from the hero on.
         float speed = 0;             ///< The world's speed toward the hero.
+        bool sneakers = false;       ///< Sneakers are on: higher, longer jumps.
     };
 
     struct Plan {
@@ -60,10 +63,13 @@ public:
         int firstFrame = 0;  ///< Frames from now at which the first move is pressed.
         int lasts = 0;       ///< Frames the hero lives along this plan (the horizon when he gets through).
         float cost = 0;
+        std::vector<std::pair<int, Move>> moves;  ///< Every move of the way: the frame it is pressed, and what.
     };
 
     /// The best way through `view` for a hero in `body` over the next `horizon` frames.
     static Plan Search(const View& view, const Body& body, int horizon);
+    /// Where the hero is at every frame along `plan`, from `body` on.
+    static std::vector<Body> Follow(const View& view, const Body& body, const Plan& plan);
 
 private:
     struct Seen {
@@ -88,8 +94,9 @@ private:
     // What the autopilot last pressed, to tell where the hero is in a move.
     uint64_t sideAt = 0, jumpAt = 0, rollAt = 0;
     int sideTarget = 0;
-    bool jumping = false, rolling = false, siding = false;
+    bool jumping = false, rolling = false, siding = false, sneakers = false;
     float jumpBase = 0, lastY = 0;
+    int stillFrames = 0;
 };
 
 }  // namespace drive
