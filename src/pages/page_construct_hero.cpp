@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -31,8 +32,10 @@ struct Angles {
     engine::Vec3 thumb;
     bool spins;
 };
-/// How a kind's thumbnail is turned, and whether it spins while its entry is chosen.
-constexpr Angles kThumbAngles[] = {{{0, 0, 0}, false}, {{0, -30, 0}, true}, {{0, 160, 0}, false}, {{0, -30, 0}, true}};
+/// How a kind's thumbnail is turned toward its card's camera, which looks along the sunlight so that faces are
+/// lit, and whether it spins while its entry is chosen.
+constexpr Angles kThumbAngles[] = {
+    {{0, 180, 0}, false}, {{0, 150, 0}, true}, {{0, -20, 0}, false}, {{0, 150, 0}, true}};
 }  // namespace
 
 using P = PageConstructHero;
@@ -406,6 +409,28 @@ void RotateModels::OnPhysicsStep() {
     axis[static_cast<int>(axisRotate)] = 1;
     const float degrees = speedRotate * static_cast<float>(engine::Time::kPhysicsStep);
     GetNode().SetLocalRotation(GetNode().LocalRotation() * glm::angleAxis(glm::radians(degrees), axis));
+}
+
+void CheckMatUnlock::Describe(engine::Fields<CheckMatUnlock>& f) {
+    f.Value("codeValue", &CheckMatUnlock::codeValue);
+    f.Value("typeShop", &CheckMatUnlock::typeShop);
+    f.Link("listMatGay", &CheckMatUnlock::listMatGay);
+    f.Link("listMatColor", &CheckMatUnlock::listMatColor);
+    f.Handler("CheckNow", &CheckMatUnlock::CheckNow);
+}
+
+void CheckMatUnlock::CheckNow() {
+    const StringList& owned = typeShop == TypeShop::hero ? Modules::listHeroUnlock : Modules::listSkisUnlock;
+    if (!Contains(owned, codeValue) || listMatGay.empty() || listMatColor.size() < listMatGay.size()) return;
+    auto tintOf = [](const NodeRef& node) -> engine::MeshRenderer* {
+        return node ? node->Get<engine::MeshRenderer>() : nullptr;
+    };
+    const auto* first = tintOf(listMatGay.front());
+    const auto* colour = tintOf(listMatColor.front());
+    if (!first || !colour || first->tint == colour->tint) return;
+    for (size_t i = 0; i < listMatGay.size(); ++i)
+        if (auto* target = tintOf(listMatGay[i]))
+            if (const auto* look = tintOf(listMatColor[i])) target->tint = look->tint;
 }
 
 }  // namespace quorvane

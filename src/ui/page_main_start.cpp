@@ -63,6 +63,9 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     if (playAudio) ui::PlaySound(Modules::audioTapPlay);
     const auto language = static_cast<size_t>(Modules::indexLanguage);
     if (language < Modules::audioPoStart.size()) ui::PlaySound(Modules::audioPoStart[language]);
+    // A play straight after the return to the menu (the pages' play buttons) supersedes the menu's view that
+    // the return asked for in the same frame.
+    if (auto* animator = GetNode().Get<engine::Animator>()) animator->ResetTrigger("TriReset");
     ui::FireTrigger(NodeRef(&GetNode()), "TriPlay");
     ui::SetActive(rateBox, false);
     ui::SetActive(containUIMenu, false);

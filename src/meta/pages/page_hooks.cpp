@@ -1,7 +1,10 @@
 #include "meta/pages/page_hooks.h"
 
 #include "engine/scene/node.h"
+#include "hero/hero_hooks.h"
+#include "meta/daily_goals.h"
 #include "meta/meta_hooks.h"
+#include "meta/pages/daily_goal_boxes.h"
 #include "meta/pages/message_list_task.h"
 #include "meta/pages/page_text.h"
 #include "state/modules.h"
@@ -38,6 +41,22 @@ void ShowRewardPanel(const RewardShown& shown) {
 }  // namespace
 
 void WireRewardPageHooks() {
+    stateHooks.resetMissions = ResetMissions;
+    stateHooks.resetChallenge = ResetChallenge;
+    heroHooks.updateValueMissions = UpdateValueMissions;
+    heroHooks.updateValueChallenge = UpdateValueChallenge;
+    uiHooks.updateValueMissions = UpdateValueMissions;
+    uiHooks.updateValueChallenge = UpdateValueChallenge;
+    uiHooks.startMissionsChallenge = [](engine::Node& page) {
+        if (auto* missions = page.GetInTree<MissionsController>()) missions->StartShowMessage(false);
+        if (auto* challenge = page.GetInTree<ChallengeController>()) challenge->StartShowMessage(false);
+    };
+    uiHooks.updateMissionsLanguage = [](engine::Node& page) {
+        if (auto* missions = page.GetInTree<MissionsController>()) missions->UpdateLanguage();
+    };
+    uiHooks.updateChallengeLanguage = [](engine::Node& page) {
+        if (auto* challenge = page.GetInTree<ChallengeController>()) challenge->UpdateLanguage();
+    };
     metaHooks.showRewardPanel = ShowRewardPanel;
     stateHooks.showScratchCardPage = [] { Modules::ShowScratchCardPage(); };
     uiHooks.showMessageTask = [](engine::Node& containMainGame, int task) {
