@@ -63,6 +63,9 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     if (playAudio) ui::PlaySound(Modules::audioTapPlay);
     const auto language = static_cast<size_t>(Modules::indexLanguage);
     if (language < Modules::audioPoStart.size()) ui::PlaySound(Modules::audioPoStart[language]);
+    // A run started from another page comes in the same frame as the reset to the menu: the rise to the run's
+    // view must win over the menu's view, or the run never starts.
+    if (auto* animator = GetNode().Get<engine::Animator>()) animator->ResetTrigger("TriReset");
     ui::FireTrigger(NodeRef(&GetNode()), "TriPlay");
     ui::SetActive(rateBox, false);
     ui::SetActive(containUIMenu, false);
