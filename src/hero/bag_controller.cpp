@@ -2,7 +2,6 @@
 #include "hero/bag_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,8 +58,9 @@ void BagController::OnDestroy() {
 void BagController::OnActivate() { ResetBag(); }
 
 void BagController::ResetBag() {
+    pointNow = nullptr;
     timeCoolNow = timeCool;
-    timePlayNow = engine::Clock::Range(timePlay.x, timePlay.y);
+    timePlayNow = FlightRange(timePlay.x, timePlay.y);
     runBag = runCool = 0;
     stateBag = StateBag::cooldown;
     ShowDistancePanel(false);
@@ -142,6 +142,11 @@ void BagController::OnFrame() {
             }
             break;
         case StateBag::nothing:
+            // A point passed by (flown over, say) is lost: the next delivery starts its cooldown.
+            if (!pointNow || !pointNow->Active()) {
+                if (pointNow) GetWorld().Destroy(pointNow.Get());
+                ResetBag();
+            }
             break;
     }
 
@@ -174,7 +179,7 @@ void BagController::StartDelivery() {
     const std::vector<int> choices = CourierChoices(codes, Modules::codeHeroUse);
     HeroController* hero = RunHero();
     if (!choices.empty() && hero) {
-        const NodeRef& pick = listHeroGiveBag[choices[engine::Clock::Range(0, int(choices.size()) - 1)]];
+        const NodeRef& pick = listHeroGiveBag[choices[FlightRange(0, int(choices.size()) - 1)]];
         if (pick) {
             engine::Node* courier = GetWorld().Clone(*pick, nullptr);
             courier->SetPosition(hero->GetNode().Position() - engine::Vec3(0, 0, kCourierBehind));
@@ -195,6 +200,7 @@ void BagController::PlaceDeliveryPoint() {
     point->SetParent(hit->node->Parent(), true);
     point->SetActive(true);
     if (auto* item = point->Get<ItemInformation>()) item->CallStart();
+    pointNow = point;
     engine::Log("bag: the delivery point is on the track");
 }
 
@@ -213,7 +219,7 @@ void BagController::ShowDistancePanel(bool shown) {
 
 MaterialRef BagAddHero::RandomMaterial() const {
     if (listMater.empty()) return nullptr;
-    return listMater[engine::Clock::Range(0, static_cast<int>(listMater.size()) - 1)];
+    return listMater[FlightRange(0, static_cast<int>(listMater.size()) - 1)];
 }
 
 // --- the courier -----------------------------------------------------------------------------------------------------
@@ -284,7 +290,12 @@ void TintBag(engine::Node& bag, const engine::Node& look) {
     if (!source) return;
     std::vector<engine::MeshRenderer*> meshes;
     bag.GetAllInTree(meshes);
-    for (auto* mesh : meshes) mesh->tint = source->tint;
+    for (auto* mesh : meshes) {
+        // The bag's own choice of looks is not a part of it to colour.
+        const engine::Node* parent = mesh->GetNode().Parent();
+        if (parent && parent->name == "Looks") continue;
+        mesh->tint = source->tint;
+    }
 }
 
 }  // namespace quorvane

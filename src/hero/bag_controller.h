@@ -62,6 +62,8 @@ private:
     void PlaceDeliveryPoint();
     void ShowLock(bool locked);
     void ShowDistancePanel(bool shown);
+
+    NodeRef pointNow;  ///< The delivery point on the track, while it waits for the hero.
 };
 
 /// The look of a bag: the colours it may come in.

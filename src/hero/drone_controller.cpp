@@ -5,7 +5,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
-#include "engine/core/clock.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "hero/flight_rules.h"
@@ -110,7 +109,7 @@ int FlyCamController::RandomLane() {
     // The tutorial's drone keeps to the hero's lane, so that the pass to catch comes to him.
     if (TutorialRuns()) return heroLane;
     const std::vector<int> picks = DroneLaneCandidates(static_cast<int>(std::lround(heroX)));
-    const int pick = picks[engine::Clock::Range(0, static_cast<int>(picks.size()) - 1)];
+    const int pick = picks[FlightRange(0, static_cast<int>(picks.size()) - 1)];
     auto* physics = GetWorld().Service<engine::PhysicsWorld>();
     const engine::Vec3 at = GetNode().Position();
     if (physics && physics->Raycast({static_cast<float>(pick) * distaneLane, at.y, at.z}, {0, -1, 0})) return pick;
@@ -120,7 +119,7 @@ int FlyCamController::RandomLane() {
 
 void FlyCamController::HandleDropTrap() {
     if (Modules::useTakeBag) return;
-    if (engine::Clock::Range(0, kPercentRoll) >= percentDropTrap) return;
+    if (FlightRange(0, kPercentRoll) >= percentDropTrap) return;
     auto* physics = GetWorld().Service<engine::PhysicsWorld>();
     const engine::Vec3 here = GetNode().Position();
     const auto ground = physics ? physics->Raycast(here, {0, -1, 0}) : std::nullopt;
@@ -129,8 +128,9 @@ void FlyCamController::HandleDropTrap() {
     const NodeRef& container = overWater ? Modules::containSeaTraps : Modules::containTraps;
     for (const NodeRef& trap : traps) {
         if (!trap || trap->ActiveSelf()) continue;
-        trap->SetActive(true);
+        // Placed before it wakes, so that it never appears, even for a step, where it was stored.
         if (auto* controller = trap->Get<TrapController>()) controller->SetTrapDrop(here, container.Get());
+        trap->SetActive(true);
         PlaySound(audioDropTrap);
         Trigger("TriDrop");
         return;
@@ -163,7 +163,7 @@ void FlyCamController::OnFrame() {
                 countTimeStay += dt;
                 break;
             }
-            if (engine::Clock::Range(0, kPercentRoll) < LowPassChance(timeMoveSlow, timeMoveLane)) {
+            if (FlightRange(0, kPercentRoll) < LowPassChance(timeMoveSlow, timeMoveLane)) {
                 if (countMoveSlow < timeMoveSlow || TutorialRuns()) {
                     StartLeaving(StateFlyCam::moveSlow);
                 } else {
@@ -253,7 +253,7 @@ void FlyCamController::OnFrame() {
 
 void FlyCamController::StartHover() {
     stateFlyCam = StateFlyCam::stayHere;
-    timeStayNow = engine::Clock::Range(timeStay.x, timeStay.y);
+    timeStayNow = FlightRange(timeStay.x, timeStay.y);
     countTimeStay = 0;
 }
 
@@ -321,6 +321,7 @@ void CallFlyCam::OnStart() {
 }
 
 void CallFlyCam::StartFlyCam() {
+    SeedFlightDraws();
     CancelTimer(kCallTimer);
     After(kCallTimer, timeCall, [this] { CallFly(); });
 }
@@ -350,7 +351,7 @@ void CallFlyCam::CallFly() {
     const bool tutorialHolds = TutorialRuns() && Modules::stepGuide <= 3;
     const bool stretchHolds = Modules::useBonus || Modules::useTemple || Modules::useTakeBag;
     if (Modules::statusGame == StatusGame::play && !tutorialHolds && !stretchHolds &&
-        engine::Clock::Range(0, kPercentRoll) < percentCall) {
+        FlightRange(0, kPercentRoll) < percentCall) {
         CallFlyNow();
         return;
     }
@@ -366,12 +367,11 @@ void CallFlyCam::CallFlyNow() {
     }
     if (listFlyCam.empty()) return;
     for (int pick = 0; pick < kSendPicks; ++pick) {
-        const NodeRef& drone = listFlyCam[engine::Clock::Range(0, static_cast<int>(listFlyCam.size()) - 1)];
+        const NodeRef& drone = listFlyCam[FlightRange(0, static_cast<int>(listFlyCam.size()) - 1)];
         if (!drone || drone->ActiveSelf()) continue;
         drone->SetActive(true);
         if (auto* controller = drone->Get<FlyCamController>()) {
-            controller->StartFlyCam(engine::Clock::Range(minTrap, maxTrap - 1),
-                                    engine::Clock::Range(minSlow, maxSlow - 1));
+            controller->StartFlyCam(FlightRange(minTrap, maxTrap - 1), FlightRange(minSlow, maxSlow - 1));
         }
         break;
     }

@@ -24,6 +24,7 @@ void SkisController::Describe(engine::Fields<SkisController>& f) {
     f.Value("idSkis", &SkisController::idSkis);
     f.Value("costSkis", &SkisController::costSkis);
     f.Value("noteSkis", &SkisController::noteSkis);
+    f.Value("iconSale", &SkisController::iconSale);
     f.Value("speedPercent", &SkisController::speedPercent);
     f.Value("isHoverbike", &SkisController::isHoverbike);
     f.Link("effectUnlock", &SkisController::effectUnlock);
@@ -38,6 +39,7 @@ void JetpackController::Describe(engine::Fields<JetpackController>& f) {
     f.Value("idJetpack", &JetpackController::idJetpack);
     f.Value("costJetpack", &JetpackController::costJetpack);
     f.Value("noteJetpack", &JetpackController::noteJetpack);
+    f.Value("iconSale", &JetpackController::iconSale);
     f.Value("speedPercent", &JetpackController::speedPercent);
     f.Value("isWing", &JetpackController::isWing);
     f.Value("isBroom", &JetpackController::isBroom);
@@ -48,6 +50,7 @@ void BoatController::Describe(engine::Fields<BoatController>& f) {
     f.Value("idBoat", &BoatController::idBoat);
     f.Value("costBoat", &BoatController::costBoat);
     f.Value("noteBoat", &BoatController::noteBoat);
+    f.Value("iconSale", &BoatController::iconSale);
     f.Value("speedPercent", &BoatController::speedPercent);
     f.Link("effectUnlock", &BoatController::effectUnlock);
 }

@@ -1,8 +1,11 @@
 #include "hero/flight_rules.h"
 
 #include <cmath>
+#include <random>
 
 #include <fmt/format.h>
+
+#include "engine/core/clock.h"
 
 namespace quorvane {
 namespace {
@@ -11,7 +14,27 @@ constexpr int kOuterLane = 2;
 constexpr float kLaneWidth = 5;
 constexpr float kSecondsPerKm = 10;
 
+std::mt19937& FlightGenerator() {
+    static std::mt19937 generator(20261229u);
+    return generator;
+}
+
 }  // namespace
+
+void SeedFlightDraws() {
+    std::mt19937_64 copy = engine::Clock::Generator();
+    FlightGenerator().seed(static_cast<std::mt19937::result_type>(copy()));
+}
+
+int FlightRange(int a, int b) {
+    if (b <= a) return a;
+    return std::uniform_int_distribution<int>(a, b)(FlightGenerator());
+}
+
+float FlightRange(float min, float max) {
+    if (!(max > min)) return min;
+    return std::uniform_real_distribution<float>(min, max)(FlightGenerator());
+}
 
 DroneCatch JudgeDroneCatch(const DroneCatchWindow& window, int droneLane, int heroLane, float droneAbove,
                            float droneZ) {

@@ -80,6 +80,14 @@ struct BonusPrize {
 /// score boosters.
 BonusPrize DrawBonusBoxPrize(int draw, bool headStartsAllowed);
 
+/// Random draws of the drones, their traps and the bag delivery, both ends included. They come from a sequence of
+/// their own, so that how often a drone visits never changes what the track lays.
+int FlightRange(int a, int b);
+/// Starts the sequence afresh for a run, from the game's random source without drawing from it, so that a seed
+/// gives the same drones every time.
+void SeedFlightDraws();
+float FlightRange(float min, float max);
+
 /// The clip kinds that carry a flight forward: while one of them plays in a flight, no other clip may replace it.
 bool IsFlightClipKind(TypeAniRun kind);
 

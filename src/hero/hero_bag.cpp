@@ -1,9 +1,9 @@
 // The hero's side of the bag delivery: the hand-over clip with the bag in his hands, the bag worn while he runs,
 // and the delivery at its point.
-#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "hero/bag_controller.h"
 #include "hero/equipment.h"
+#include "hero/flight_rules.h"
 #include "hero/hero_controller.h"
 #include "hero/hero_hooks.h"
 #include "state/modules.h"
@@ -32,7 +32,7 @@ void HeroController::SetTakeBag(const MaterialRef& materBag) {
     CallAniNew(*clip, TypeAniRun::takeBag, false, kHandOverSpeed, 0, -1);
     if (!Modules::audioDeliveryBag.empty()) {
         const ClipRef& music =
-            Modules::audioDeliveryBag[engine::Clock::Range(0, static_cast<int>(Modules::audioDeliveryBag.size()) - 1)];
+            Modules::audioDeliveryBag[FlightRange(0, static_cast<int>(Modules::audioDeliveryBag.size()) - 1)];
         if (auto* view = engine::Camera::Main(GetWorld()))
             CallHook(heroHooks.playAudioClipLoop, view->GetNode(), music, true);
     }

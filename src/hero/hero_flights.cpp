@@ -277,7 +277,7 @@ void HeroController::LandFromDrone() {
     EndSkyFade();
     // Without a temple to run there is no temple run: he is back on the normal track.
     const auto* track = TerrainController::Main();
-    if (!track || track->listIndexScenesTemple.empty()) Modules::useTemple = false;
+    if (!track || track->listIndexScenesTemple.empty() || track->listShowTerrain.empty()) Modules::useTemple = false;
 }
 
 void HeroController::HideFlyCam() {

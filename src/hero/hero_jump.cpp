@@ -92,6 +92,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
         }
         case DroneCatch::caught:
             Modules::flyCamCatch = true;
+            tasks::CountTasks(tasks::kDroneCaught);
             PlayOnce(DroneJumpClip(*this, true, look));
             break;
         default:

@@ -115,6 +115,9 @@ void HeroController::OnTriggerEnter(const engine::Contact& contact) {
             self.SetPosition(where);
             if (myHotAirBalloon) GetWorld().Destroy(myHotAirBalloon.Get());
             engine::Node* balloon = GetWorld().Clone(trigger, nullptr);
+            // A copy starts from the original's local pose: put it where the original stands on its piece.
+            balloon->SetPosition(where);
+            balloon->SetRotation(trigger.Rotation());
             balloon->SetParent(&self, true);
             if (auto* collider = balloon->Get<engine::BoxCollider>()) collider->SetEnabled(false);
             myHotAirBalloon = balloon;

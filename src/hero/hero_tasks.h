@@ -55,6 +55,9 @@ inline constexpr TaskGoal kJetpack[] = {{25, 2}, {48, 5}, {67, 15}, {137, 300}};
 /// Saved at once: the daily challenge's counters.
 inline constexpr TaskGoal kChallengeDoneSaved[] = {{95, 5}, {114, 20}};
 
+/// The drone caught by a jump.
+inline constexpr TaskGoal kDroneCaught[] = {{88, 10}};
+
 // The hoverboard.
 inline constexpr TaskGoal kBoardMounted[] = {{4, 1}, {74, 15}, {127, 5000}};
 inline constexpr TaskGoal kBoatBoarded[] = {{84, 1}, {90, 10}};

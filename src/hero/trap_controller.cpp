@@ -16,6 +16,7 @@ namespace quorvane {
 namespace {
 
 constexpr float kStartScale = 0.1f;
+constexpr float kWornScale = 0.35f;  ///< A shut snapper round the ankle, small beside the foot.
 constexpr float kLostBelow = -50;
 constexpr float kSinkIntoGround = 0.3f;
 constexpr int kExplosionCost = 100;
@@ -88,6 +89,8 @@ void TrapController::Land(engine::Node& ground, engine::Vec3 point, bool water) 
 }
 
 void TrapController::SetTrapPlay(engine::Node& boneTrap) {
+    // Only a trap lying on the track acts; one still falling from the drone passes by.
+    if (mesDrop) return;
     engine::Node& self = GetNode();
     if (auto* item = self.Get<ItemInformation>()) item->startNow = false;
     if (exploNow) {
@@ -101,7 +104,7 @@ void TrapController::SetTrapPlay(engine::Node& boneTrap) {
         return;
     }
     self.SetParent(&boneTrap, true);
-    self.SetLocalScale(engine::Vec3(kStartScale));
+    self.SetLocalScale(engine::Vec3(kWornScale));
     self.SetLocalPosition(engine::Vec3(0));
     if (Modules::audioTrapClose) CallHook(heroHooks.playAudioClipFree, Modules::audioTrapClose);
     Fire(myAni, "TriPlay");

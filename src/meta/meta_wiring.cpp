@@ -3,6 +3,7 @@
 #include "hero/hero_hooks.h"
 #include "meta/free_rewards.h"
 #include "meta/meta_hooks.h"
+#include "meta/pages/page_hooks.h"
 #include "meta/reward_grants.h"
 #include "meta/task_data.h"
 #include "state/state_hooks.h"
@@ -80,6 +81,7 @@ void RegisterMetaHooks() {
 
     // The state plays the shared one-shot sounds for the track; the task book uses the same.
     metaHooks.playAudioClipFree = [](const ClipRef& clip) { CallHook(worldHooks.playAudioClipFree, clip); };
+    WireRewardPageHooks();
 }
 
 }  // namespace quorvane

@@ -49,7 +49,9 @@ std::optional<std::string> KeepAvatar(const std::filesystem::path& folder, const
     }
     std::filesystem::rename(part, file, error);
     if (error) return std::nullopt;
-    return file.string();
+    // Relative sprite paths are read below the assets: a data folder given as a relative path must not be.
+    const std::filesystem::path shown = std::filesystem::absolute(file, error);
+    return error ? file.string() : shown.string();
 }
 
 }  // namespace quorvane

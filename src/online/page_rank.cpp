@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "online/board_widgets.h"
@@ -36,7 +37,6 @@ void PageRank::Describe(engine::Fields<PageRank>& f) {
                                                           {"parentDiamond", &P::parentDiamond},
                                                           {"parentGold", &P::parentGold},
                                                           {"parentSilver", &P::parentSilver},
-                                                          {"containRank", &P::containRank},
                                                           {"panelLoading", &P::panelLoading},
                                                           {"panelList", &P::panelList},
                                                           {"textLegendary", &P::textLegendary},
@@ -50,6 +50,8 @@ void PageRank::Describe(engine::Fields<PageRank>& f) {
     f.Value("colorLightGold", &P::colorLightGold);
     f.Value("colorLightSilver", &P::colorLightSilver);
     f.Value("statusGet", &P::statusGet);
+    f.Value("tabs", &P::tabs);
+    f.Handler("ShowTier", &P::ShowTier);
     f.Handler("CallStart", &P::CallStart);
     f.Handler("ChangeAllLanguage", &P::ChangeAllLanguage);
     f.Handler("CheckShowPanelList", &P::CheckShowPanelList);
@@ -157,6 +159,18 @@ void PageRank::BuildTier(const Tier& tier, const std::string& reply) {
         SetBadges(*node, static_cast<int>(std::clamp<int64_t>(row.bestScore, INT32_MIN, INT32_MAX)));
     }
     rowTemplate->SetActive(false);
+}
+
+void PageRank::ShowTier(int tier) {
+    ui::PlaySound(Modules::audioButton);
+    const auto tiers = Tiers();
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        const bool shown = static_cast<int>(i) == tier;
+        ui::SetActive(*tiers[i].parent, shown);
+        if (i >= tabs.size() || !tabs[i]) continue;
+        if (auto* button = tabs[i]->Get<engine::Button>())
+            button->style = shown ? engine::ButtonStyle::Amber : engine::ButtonStyle::Blue;
+    }
 }
 
 void PageRank::OnFrame() {

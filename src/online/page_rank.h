@@ -20,11 +20,12 @@ public:
     NodeRef textKey, textCoin, textHighScore;
     NodeRef parentLegendary, parentDiamond, parentGold, parentSilver;
     engine::Color colorLightLegendary{1}, colorLightDiamond{1}, colorLightGold{1}, colorLightSilver{1};
-    NodeRef containRank;  ///< The page's container; avatars load only while it is shown.
     NodeRef panelLoading, panelList;
     int statusGet = 0;  ///< Tier fetches finished since the last CallStart, whether they succeeded or not.
     std::vector<SpriteRef> listAvatarLegendary, listAvatarDiamond, listAvatarGold, listAvatarSilver;
     NodeRef textLegendary, textDiamond, textGold, textSilver, textPlay;
+    /// The tier tabs, in tier order; the shown tier's tab stands out.
+    std::vector<NodeRef> tabs;
 
     static void Describe(engine::Fields<PageRank>& fields);
 
@@ -33,6 +34,9 @@ public:
     void UpdateCoins();
     void UpdateKeys();
     void CheckShowPanelList();
+
+    /// Shows one tier's list (0 Legendary to 3 Silver) and hides the others.
+    void ShowTier(int tier);
 
     void ButtonPlayClick();
     void ButtonGoHomeClick();

@@ -121,6 +121,6 @@ ServerRequest ChallengeRequest(const std::string& url) { return {url, {{"table",
 
 ServerRequest StoreLinkRequest(const std::string& url, const std::string& index) { return {url, {{"index", index}}}; }
 
-ServerRequest BundleVersionRequest(const std::string& url) { return {url, {}, false, kServerRequestTimeout}; }
+ServerRequest BundleVersionRequest(const std::string& url) { return {url, {}, false, kBundleVersionTimeout}; }
 
 }  // namespace quorvane

@@ -57,6 +57,8 @@ ServerRequest LikeRequest(const std::string& url, const std::string& userId, boo
 ServerRequest MissionRequest(const std::string& url);
 ServerRequest ChallengeRequest(const std::string& url);
 ServerRequest StoreLinkRequest(const std::string& url, const std::string& index);
+/// The loading screen waits for this one: a server that never answers holds the start up by this much at most.
+inline constexpr std::chrono::milliseconds kBundleVersionTimeout{5'000};
 ServerRequest BundleVersionRequest(const std::string& url);
 
 }  // namespace quorvane

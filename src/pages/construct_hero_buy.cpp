@@ -80,7 +80,7 @@ void P::Sparkle(engine::Node& entry) {
         old->name.clear();
         GetWorld().Destroy(old);
     }
-    Burst(parUnlockB, &entry, engine::Vec3(0), kSparkleName);
+    if (parUnlockB) Burst(parUnlockB, &entry, parUnlockB->LocalPosition(), kSparkleName);
 }
 
 // --- the error flash ---------------------------------------------------------------------------------------------
@@ -121,8 +121,8 @@ void P::TrialClick(ItemKind kind) {
     const Tab& tab = TabOf(kind);
     const std::string code = this->*tab.chosen;
     if (!CanTry(kind, code)) return;
+    // Lending is quiet: the lock lifting and the sparkle say it.
     const std::string previous = TryItem(kind, code);
-    ui::PlaySound(Modules::audioButton);
     if (NodeRef content = this->*tab.content)
         for (size_t i = 0; i < content->ChildCount(); ++i) {
             engine::Node* entry = content->Child(i);

@@ -19,6 +19,7 @@ constexpr const char* kPreviewLayer = "WQJ-Hero";
 constexpr const char* kPriceIcon = "Coin";  ///< The coin beside a buy label, shown while it reads a price.
 constexpr int kShowcaseNoShadow = 2;
 constexpr float kRocketClipSpeed = 0.25f;
+constexpr const char* kRightToLeft = "sa";
 
 const TextEntry& NoteTable(ItemKind kind, int row) {
     switch (kind) {
@@ -49,6 +50,14 @@ size_t NoteRows(ItemKind kind) {
 }
 
 std::string PriceText(float cost) { return std::to_string(std::lround(cost)); }
+
+/// A description reads from the side its script starts on.
+void AlignNote(const NodeRef& note) {
+    auto* label = ui::LabelOf(note.Get());
+    if (!label) return;
+    label->language = ui::LanguageTag();
+    label->alignment = label->language == kRightToLeft ? engine::TextAlign::TopRight : engine::TextAlign::TopLeft;
+}
 
 void ShowSaleBadge(const NodeRef& badge, const SpriteRef& sprite) {
     ui::SetActive(badge, !sprite.empty());
@@ -91,6 +100,7 @@ void P::LoadChoose(ItemKind kind) {
     ShowSaleBadge(iconHeroSale, item->iconSale);
     if (static_cast<size_t>(item->note) < NoteRows(ItemKind::hero))
         ui::SetNote(textNoteHero, NoteTable(ItemKind::hero, item->note));
+    AlignNote(textNoteHero);
     WriteBuyLabel(ItemKind::hero, *item);
 }
 
@@ -137,6 +147,7 @@ void P::LoadItemChoose(ItemKind kind) {
     show->SetActive(true);
     show->SetPosition(point);
     show->SetLocalScale(scale);
+    previewYaw = 0;
     Turn(0);
     hero.CallAniMenu(clip, clipSpeed, true);
     if (kind != ItemKind::jetpack) {
@@ -156,7 +167,7 @@ void P::LoadItemChoose(ItemKind kind) {
     if (static_cast<size_t>(item->note) < NoteRows(kind)) note = ui::Tr(NoteTable(kind, item->note));
     note += SpeedText(ui::Tr(AllLanguages::heroSpeedSkis), item->speedPercent);
     ui::SetText(this->*tab.note, note);
-    if (auto* label = ui::LabelOf((this->*tab.note).Get())) label->language = ui::LanguageTag();
+    AlignNote(this->*tab.note);
     WriteBuyLabel(kind, *item);
 }
 
@@ -179,13 +190,20 @@ void P::Turn(float dt) {
     NodeRef show = heroChooseShow;
     if (!show) return;
     previewYaw = std::fmod(previewYaw + speedTurnPreview * dt, 360.0f);
-    const float tilt = shownTab == ItemKind::skis ? 5.0f : 0.0f;
-    show->SetEuler(engine::Vec3(tilt, 180 + previewYaw, 0));
+    // Each kind starts turned to show itself best: the face, the deck or hull from the front quarter, the
+    // jetpack from behind; boards and boats lean their tops a little toward the viewer.
+    struct Pose {
+        float yaw, tilt;
+    };
+    constexpr Pose kPoses[] = {{180, 0}, {205, 12}, {20, 0}, {205, 10}};
+    const Pose pose = kPoses[static_cast<int>(shownTab)];
+    show->SetEuler(engine::Vec3(pose.tilt, pose.yaw + previewYaw, 0));
 }
 
 void P::OnFrame() {
     const float dt = GetWorld().GetTime().deltaTime;
     Turn(dt);
+    CullThumbnails();
     const bool jumps = shownTab == ItemKind::skis || shownTab == ItemKind::boat;
     NodeRef show = heroChooseShow;
     if (jumps && show && timeRunJump < static_cast<float>(curveJump.keys.size())) {

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -24,6 +25,8 @@ constexpr const char* kLockName = "Lock";
 constexpr const char* kSaleName = "Sale";
 constexpr const char* kViewName = "View";
 constexpr int kShowcaseNoShadow = 2;
+constexpr float kBikeThumbScale = 0.62f;
+constexpr int kEntryStep = 140;  ///< Entries and the gap after each, along their list.
 
 struct Angles {
     engine::Vec3 thumb;
@@ -250,7 +253,8 @@ void P::BuildEntry(ItemKind kind) {
     engine::Node* model = GetWorld().Clone(*catalogue[i], entry);
     model->name = kModelName;
     model->SetLocalPosition(this->*tab.thumbPoint);
-    model->SetLocalScale(this->*tab.thumbScale);
+    // Hover-bikes are half as long again as boards: they shrink to fit the same card.
+    model->SetLocalScale(this->*tab.thumbScale * (item->isHoverbike ? kBikeThumbScale : 1.0f));
     model->SetLocalEuler(kThumbAngles[static_cast<int>(kind)].thumb);
     Modules::SetLayer(model, kThumbLayer, true);
     if (auto* hero = model->GetInTree<HeroController>()) hero->SetupShowMenu(kShowcaseNoShadow);
@@ -294,6 +298,20 @@ void P::ScrollToChosen(ItemKind kind) {
     if (!list) return;
     const int count = static_cast<int>(content->ChildCount());
     list->SetOffset(-ItemListOffset(count, this->*tab.chosenIndex));
+}
+
+void P::CullThumbnails() const {
+    NodeRef content = this->*TabOf(shownTab).content;
+    const auto* list = content ? content->Get<engine::ScrollList>() : nullptr;
+    if (!list) return;
+    const float step = static_cast<float>(kEntryStep);
+    for (size_t i = 0; i < content->ChildCount(); ++i) {
+        engine::Node* view = content->Child(i)->Find(kViewName);
+        auto* shot = view ? view->Get<engine::ModelView>() : nullptr;
+        if (!shot) continue;
+        const float left = static_cast<float>(i) * step - list->Offset();
+        shot->SetEnabled(left > -step && left < list->ViewLength());
+    }
 }
 
 // --- choosing ----------------------------------------------------------------------------------------------------
@@ -389,6 +407,28 @@ void RotateModels::OnPhysicsStep() {
     axis[static_cast<int>(axisRotate)] = 1;
     const float degrees = speedRotate * static_cast<float>(engine::Time::kPhysicsStep);
     GetNode().SetLocalRotation(GetNode().LocalRotation() * glm::angleAxis(glm::radians(degrees), axis));
+}
+
+void CheckMatUnlock::Describe(engine::Fields<CheckMatUnlock>& f) {
+    f.Value("codeValue", &CheckMatUnlock::codeValue);
+    f.Value("typeShop", &CheckMatUnlock::typeShop);
+    f.Link("listMatGay", &CheckMatUnlock::listMatGay);
+    f.Link("listMatColor", &CheckMatUnlock::listMatColor);
+    f.Handler("CheckNow", &CheckMatUnlock::CheckNow);
+}
+
+void CheckMatUnlock::CheckNow() {
+    const StringList& owned = typeShop == TypeShop::hero ? Modules::listHeroUnlock : Modules::listSkisUnlock;
+    if (!Contains(owned, codeValue) || listMatGay.empty() || listMatColor.size() < listMatGay.size()) return;
+    auto tintOf = [](const NodeRef& node) -> engine::MeshRenderer* {
+        return node ? node->Get<engine::MeshRenderer>() : nullptr;
+    };
+    const auto* first = tintOf(listMatGay.front());
+    const auto* colour = tintOf(listMatColor.front());
+    if (!first || !colour || first->tint == colour->tint) return;
+    for (size_t i = 0; i < listMatGay.size(); ++i)
+        if (auto* target = tintOf(listMatGay[i]))
+            if (const auto* look = tintOf(listMatColor[i])) target->tint = look->tint;
 }
 
 }  // namespace quorvane

@@ -136,6 +136,8 @@ private:
     void LoadList(ItemKind kind);
     void BuildEntry(ItemKind kind);
     void ScrollToChosen(ItemKind kind);
+    /// Only the thumbnails in view are drawn.
+    void CullThumbnails() const;
     void Choose(ItemKind kind, const std::string& code);
     void LoadChoose(ItemKind kind);
     void LoadItemChoose(ItemKind kind);
@@ -180,6 +182,23 @@ public:
 
 private:
     void OnPhysicsStep() override;
+};
+
+/// Shows a scene model grey until its item is owned: once the code is in the owned list of its kind, each
+/// renderer of `listMatGay` takes the tint of the look at the same place in `listMatColor`. It looks once, when it
+/// starts, so an item bought while the model exists keeps its grey until the model is made again.
+class CheckMatUnlock : public engine::Component {
+public:
+    std::string codeValue = "000";
+    TypeShop typeShop = TypeShop::hero;
+    NodeList listMatGay;    ///< Nodes with a MeshRenderer.
+    NodeList listMatColor;  ///< Looks: nodes whose MeshRenderer tint is the coloured one.
+
+    static void Describe(engine::Fields<CheckMatUnlock>& fields);
+    void CheckNow();
+
+private:
+    void OnStart() override { CheckNow(); }
 };
 
 }  // namespace quorvane

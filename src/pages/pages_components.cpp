@@ -10,6 +10,7 @@ void RegisterPageComponents(engine::Registry& registry) {
     registry.Register<PageConstructHero>("PageConstructHero");
     registry.Register<ChangeImageClick>("ChangeImageClick");
     registry.Register<RotateModels>("RotateModels");
+    registry.Register<CheckMatUnlock>("CheckMatUnlock");
     registry.Register<PageShopItems>("PageShopItems");
     registry.Register<ButtonBuyItem>("ButtonBuyItem");
     registry.Register<BuyItemController>("BuyItemController");

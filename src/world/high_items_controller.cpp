@@ -1,9 +1,9 @@
 #include "world/high_items_controller.h"
 
 #include <cmath>
+#include <random>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/clock.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
@@ -20,6 +20,13 @@ constexpr int kPercentRoll = 99;
 constexpr int kFiftyFifty = 50;
 
 engine::Ref<HighItemsController> mainPools;
+
+/// The trails draw from a sequence of their own, so that a flight never changes what the track lays.
+int TrailRange(int a, int b) {
+    static std::mt19937 generator(20261230u);
+    if (b <= a) return a;
+    return std::uniform_int_distribution<int>(a, b)(generator);
+}
 
 bool FlightRunsNow() { return Modules::useJumper || Modules::useRocket || Modules::useCable || Modules::useJetBall; }
 
@@ -157,7 +164,7 @@ void HighItemsController::OnPhysicsStep() {
 int HighItemsController::DrawTrailLength() const {
     const int least = static_cast<int>(std::nearbyint(rangeChange.x));
     const int most = static_cast<int>(std::nearbyint(rangeChange.y)) - 1;
-    return engine::Clock::Range(least, std::max(least, most));
+    return TrailRange(least, std::max(least, most));
 }
 
 void HighItemsController::StartTrail() {
@@ -189,7 +196,7 @@ void HighItemsController::NextCoin() {
     if (runCoinLane == TrailDropPoint(rangeChange.x)) DropItems();
     if (runCoinLane >= totalCoinLane) {
         oldLane = indexLane;
-        indexLane = indexLane == 0 ? (engine::Clock::Range(0, 1) == 0 ? -1 : 1) : 0;
+        indexLane = indexLane == 0 ? (TrailRange(0, 1) == 0 ? -1 : 1) : 0;
         runCoinLane = 1;
         totalCoinLane = DrawTrailLength();
     }
@@ -197,7 +204,7 @@ void HighItemsController::NextCoin() {
 
 void HighItemsController::DropItems() {
     const bool trampoline = Modules::useJumper;
-    if (!trampoline && engine::Clock::Range(0, kPercentRoll) >= percentItems) return;
+    if (!trampoline && TrailRange(0, kPercentRoll) >= percentItems) return;
     std::vector<engine::Node*> candidates;
     for (const NodeRef& item : listItems) {
         if (!item || item->ActiveSelf()) continue;
@@ -206,13 +213,13 @@ void HighItemsController::DropItems() {
         const bool flyer = kind == TypeItems::jetpack || kind == TypeItems::hoverbike || kind == TypeItems::jetball;
         if (kind == TypeItems::hoverbike && !Modules::allowHoverbike) continue;
         if (flyer && !trampoline) continue;
-        if (flyer && engine::Clock::Range(0, kPercentRoll) >= kFiftyFifty) continue;
+        if (flyer && TrailRange(0, kPercentRoll) >= kFiftyFifty) continue;
         candidates.push_back(item.Get());
     }
-    const int drops = trampoline ? 2 : engine::Clock::Range(1, 2);
+    const int drops = trampoline ? 2 : TrailRange(1, 2);
     if (static_cast<int>(candidates.size()) < drops) return;
-    for (const int lane : DropLanes(indexLane, drops, engine::Clock::Range(0, 1) == 1)) {
-        const int pick = engine::Clock::Range(0, static_cast<int>(candidates.size()) - 1);
+    for (const int lane : DropLanes(indexLane, drops, TrailRange(0, 1) == 1)) {
+        const int pick = TrailRange(0, static_cast<int>(candidates.size()) - 1);
         Lay(*candidates[pick], kLaneWidth * static_cast<float>(lane));
         candidates.erase(candidates.begin() + pick);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
@@ -23,6 +24,15 @@ constexpr int kSparkleEffectsLevel = 1;  // the reveal sparkles at this effects 
 const engine::Quat kUnturned{1, 0, 0, 0};
 
 bool AnyFlight() { return Modules::useJumper || FlightRuns(); }
+
+/// Coins and keys, the track's staple, draw their chance from the game's one source. Power-ups and the other
+/// specials draw from a sequence of their own, so that adding or moving one on a piece never changes what the
+/// rest of the track lays.
+bool ShowChance(TypeItems kind, int percent) {
+    if (kind == TypeItems::coin || kind == TypeItems::key) return engine::Clock::Chance(percent);
+    static std::mt19937 specials(20261229u);
+    return std::uniform_int_distribution<int>(0, 99)(specials) < percent;
+}
 
 }  // namespace
 
@@ -59,7 +69,7 @@ void ItemInformation::CallStart() {
     }
     if (typeItem == TypeItems::challenge && Modules::dataChallengeUse.empty()) return hide();
 
-    if (!engine::Clock::Chance(percentShow)) {
+    if (!ShowChance(typeItem, percentShow)) {
         CallStartObject(objectOther);
         return hide();
     }

@@ -6,6 +6,7 @@
 
 #include "engine/net/archive.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 
 namespace quorvane {
 namespace {
@@ -22,6 +23,20 @@ bool IsPieceTemplate(const engine::Template& t) {
     for (const auto& component : *components)
         if (component.is_object() && component.value("type", "") == kPieceComponent) return true;
     return false;
+}
+
+/// Whether a piece can be built: an unknown component, field or link in it would leave a hole in the track.
+bool BuildsCleanly(const engine::Template& piece, std::string& error) {
+    engine::World scratch;
+    bool built = true;
+    try {
+        engine::Instantiate(scratch, piece, nullptr);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        built = false;
+    }
+    scratch.DestroyAll();
+    return built;
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ std::shared_ptr<const PieceBundle> PieceBundle::Open(std::span<const uint8_t> by
             error = fmt::format("'{}' is no track piece", name);
             return nullptr;
         }
+        if (!BuildsCleanly(*piece, error)) return nullptr;
         pieces.emplace_back(PathOf(name), std::move(piece));
     }
     auto bundle = std::make_shared<PieceBundle>();

@@ -45,7 +45,7 @@ protected:
     }
 
     static void ResetTaskBook() {
-        TaskData::pageTask = 0;
+        TaskData::pageTask = TaskData::pageTaskShow = 0;
         TaskData::listTask.fill(0);
         TaskData::countVar.fill(0);
         TaskData::countTimeRun = TaskData::countTimeStay = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/scene/scene_fixture.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "pages/item_kinds.h"
 #include "pages/page_construct_hero.h"
@@ -143,6 +144,26 @@ TEST_F(ItemRules, ReopeningThePageDuringAnErrorFlashLeavesTheLabelInItsNormalCol
     for (int i = 0; i < 90; ++i) scene_test::StepFrame(world);
     EXPECT_EQ(label->color, engine::Color(1));
     EXPECT_FALSE(page->showErrorSkis);
+}
+
+TEST_F(ItemRules, AModelTakesItsColoursOnlyOnceItsBoardIsOwned) {
+    auto makeLook = [this](const char* name, engine::Color tint) {
+        engine::Node* node = world.CreateNode(name);
+        node->Add<engine::MeshRenderer>()->tint = tint;
+        return node;
+    };
+    const engine::Color grey(0.5f, 0.5f, 0.5f, 1), teal(0.1f, 0.7f, 0.65f, 1);
+    for (const bool owned : {false, true}) {
+        Modules::listSkisUnlock = owned ? StringList{"003", "009"} : StringList{"003"};
+        engine::Node* model = makeLook("Model", grey);
+        auto* check = model->Add<CheckMatUnlock>();
+        check->codeValue = "009";
+        check->typeShop = TypeShop::skis;
+        check->listMatGay = {model};
+        check->listMatColor = {makeLook("Teal", teal)};
+        check->CheckNow();
+        EXPECT_EQ(model->Get<engine::MeshRenderer>()->tint, owned ? teal : grey) << owned;
+    }
 }
 
 }  // namespace

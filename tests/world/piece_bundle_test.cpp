@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/game.h"
 #include "engine/net/archive.h"
 #include "engine/scene/template.h"
 
@@ -32,6 +33,7 @@ std::vector<uint8_t> Renamed(std::vector<uint8_t> bytes, std::string_view from, 
 }
 
 TEST(PieceBundle, ATrueBundleRegistersEveryPieceAskedFor) {
+    RegisterComponentTypes();
     std::string error;
     const auto bundle =
         PieceBundle::Open(Pack({{"pieces/a/p1.json", kPiece}, {"pieces/a/p2.json", kPiece}}), {"a/p2", "a/p1"}, error);
@@ -41,6 +43,7 @@ TEST(PieceBundle, ATrueBundleRegistersEveryPieceAskedFor) {
 }
 
 TEST(PieceBundle, AnythingButWholePieceTemplatesIsRefused) {
+    RegisterComponentTypes();
     const std::vector<uint8_t> good = Pack({{"pieces/a/p1.json", kPiece}, {"pieces/aa/p2.json", kPiece}});
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     std::vector<uint8_t> corrupted = good;
@@ -60,6 +63,10 @@ TEST(PieceBundle, AnythingButWholePieceTemplatesIsRefused) {
          Pack({{"pieces/a/p1.json", kPiece}, {"pieces/aa/p2.json", kPiece}, {"run.sh", "echo"}})},
         {"a piece that is no piece", Pack({{"pieces/a/p1.json", kPiece}, {"pieces/aa/p2.json", R"({"node": {}})"}})},
         {"a malformed piece", Pack({{"pieces/a/p1.json", kPiece}, {"pieces/aa/p2.json", "{\"node\": "}})},
+        {"a piece that can't be built",
+         Pack({{"pieces/a/p1.json", kPiece},
+               {"pieces/aa/p2.json",
+                R"({"node": {"components": [{"type": "TerrainInformation", "noSuchField": 1}]}})"}})},
     };
     for (const auto& c : cases) {
         std::string error;

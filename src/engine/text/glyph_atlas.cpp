@@ -104,6 +104,7 @@ void GlyphAtlas::Grow() {
                     size);
     pixels = std::move(bigger);
     size = grown;
+    ++generation;  // places stay, but coordinates already scaled to the old size are stale
     dirty.resized = true;
 }
 

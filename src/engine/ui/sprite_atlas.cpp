@@ -110,6 +110,7 @@ bool SpriteAtlas::Place(int w, int h, int& x, int& y) {
                             pixels.data() + static_cast<size_t>(row) * size * 4, static_cast<size_t>(size) * 4);
             pixels = std::move(bigger);
             size = grown;
+            ++generation;  // places stay, but coordinates already scaled to the old size are stale
             continue;
         }
         // Full: start over; everyone looks their sprites up again.

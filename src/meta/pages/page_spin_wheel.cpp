@@ -21,8 +21,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int kWheelSpunTask = 103;
-constexpr float kWheelSpunTarget = 10;
 constexpr float kResultShowDelay = 1.5f;
 /// The caption reddens over a second of holding and whitens twice as fast while the wheel turns.
 constexpr float kWhitenRate = 2;
@@ -122,7 +120,7 @@ void PageSpinWheel::TapScene() {
 
 void PageSpinWheel::ClickSpin(int timeSpin) {
     if (spinning || prize.empty()) return;
-    TaskData::HandleTask(kWheelSpunTask, 1, kWheelSpunTarget, 0);
+    TaskData::Feed(TaskFeed::wheelSpun, 1);
     randomTime = timeSpin + 1;
     itemNumber = engine::Clock::Range(0, static_cast<int>(prize.size()) - 1);
     spinning = true;  // at once, so that a second launch in this frame finds the wheel busy

@@ -19,8 +19,9 @@
 namespace quorvane {
 namespace {
 
-/// Coins a few early runs bring: nothing for sale costs less.
-constexpr float kLeastPrice = 2500;
+/// The first game over's bonus and a few early runs: nothing for sale costs less, so that a first purchase
+/// takes a few runs.
+constexpr float kLeastPrice = 6000;
 
 class Catalogue : public ::testing::Test {
 protected:

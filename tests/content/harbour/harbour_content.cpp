@@ -86,8 +86,9 @@ std::vector<std::string> HarbourPieces() { return TemplatesIn("pieces/harbour");
 std::vector<std::string> CanyonPieces() { return TemplatesIn("pieces/canyon"); }
 
 std::vector<std::string> WorldPieces() {
-    std::vector<std::string> all = HarbourPieces();
-    for (auto& path : CanyonPieces()) all.push_back(path);
+    std::vector<std::string> all;
+    for (const char* folder : {"pieces/harbour", "pieces/canyon", "pieces/bonus", "pieces/temple"})
+        for (auto& path : TemplatesIn(folder)) all.push_back(path);
     return all;
 }
 

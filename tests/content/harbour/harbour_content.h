@@ -18,7 +18,7 @@ std::vector<std::string> HarbourTemplates();
 std::vector<std::string> HarbourPieces();
 /// The Canyon works' pieces ("pieces/canyon/c01", ...), laid by the same rules.
 std::vector<std::string> CanyonPieces();
-/// The pieces of every normal world: the Harbour line's, then the Canyon works'.
+/// Every piece of every stretch: the Harbour line's, the Canyon works', the bonus road's and the temple's.
 std::vector<std::string> WorldPieces();
 
 /// The registered component of that type name on a node, or null.
