@@ -32,8 +32,10 @@ struct Angles {
     engine::Vec3 thumb;
     bool spins;
 };
-/// How a kind's thumbnail is turned, and whether it spins while its entry is chosen.
-constexpr Angles kThumbAngles[] = {{{0, 0, 0}, false}, {{0, -30, 0}, true}, {{0, 160, 0}, false}, {{0, -30, 0}, true}};
+/// How a kind's thumbnail is turned toward its card's camera, which looks along the sunlight so that faces are
+/// lit, and whether it spins while its entry is chosen.
+constexpr Angles kThumbAngles[] = {
+    {{0, 180, 0}, false}, {{0, 150, 0}, true}, {{0, -20, 0}, false}, {{0, 150, 0}, true}};
 }  // namespace
 
 using P = PageConstructHero;

@@ -192,9 +192,10 @@ void CallButtonItemBuy(float pointX, float pointY, const SpriteRef& iconButton, 
 }
 
 void CreateButtonItemBuys() {
+    // The score-booster button always comes (as an offer to buy when none is held), so the head start stands above
+    // it rather than under it, where a tap could never reach it.
     if (Modules::totalHeadStart > 0)
-        CallButtonItemBuy(0, Modules::totalScoreBooster >= 1 ? kStackedY : 0, Modules::iconHeadStart,
-                          Modules::totalHeadStart, kHeadStart);
+        CallButtonItemBuy(0, kStackedY, Modules::iconHeadStart, Modules::totalHeadStart, kHeadStart);
     CallButtonItemBuy(0, 0, Modules::iconScoreBooster, Modules::totalScoreBooster, kScoreBooster);
     SetAllowHoverbike(false);
 }

@@ -63,8 +63,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
     if (playAudio) ui::PlaySound(Modules::audioTapPlay);
     const auto language = static_cast<size_t>(Modules::indexLanguage);
     if (language < Modules::audioPoStart.size()) ui::PlaySound(Modules::audioPoStart[language]);
-    // A run started from another page comes in the same frame as the reset to the menu: the rise to the run's
-    // view must win over the menu's view, or the run never starts.
+    // A play straight after the return to the menu (the pages' play buttons) supersedes the menu's view that
+    // the return asked for in the same frame.
     if (auto* animator = GetNode().Get<engine::Animator>()) animator->ResetTrigger("TriReset");
     ui::FireTrigger(NodeRef(&GetNode()), "TriPlay");
     ui::SetActive(rateBox, false);

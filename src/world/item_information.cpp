@@ -26,11 +26,19 @@ const engine::Quat kUnturned{1, 0, 0, 0};
 bool AnyFlight() { return Modules::useJumper || FlightRuns(); }
 
 /// Coins and keys, the track's staple, draw their chance from the game's one source. Power-ups and the other
-/// specials draw from a sequence of their own, so that adding or moving one on a piece never changes what the
-/// rest of the track lays.
+/// specials draw from a sequence of their own, started afresh from the game's seed, so that adding or moving one
+/// on a piece never changes what the rest of the track lays.
 bool ShowChance(TypeItems kind, int percent) {
     if (kind == TypeItems::coin || kind == TypeItems::key) return engine::Clock::Chance(percent);
-    static std::mt19937 specials(20261229u);
+    static constexpr uint64_t kSpecialsSalt = 0x5eed5eedu;
+    static std::mt19937_64 specials;
+    static uint64_t seededWith = 0;
+    static bool seeded = false;
+    if (!seeded || seededWith != engine::Clock::Seed()) {
+        seededWith = engine::Clock::Seed();
+        specials.seed(seededWith ^ kSpecialsSalt);
+        seeded = true;
+    }
     return std::uniform_int_distribution<int>(0, 99)(specials) < percent;
 }
 

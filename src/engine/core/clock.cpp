@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 struct ClockState {
-    std::mt19937_64 random{20260105};
+    static constexpr uint64_t kDefaultSeed = 20260105;
+    std::mt19937_64 random{kDefaultSeed};
+    uint64_t seed = kDefaultSeed;
     std::optional<SystemTime> fixedNow;
 };
 ClockState& State() {
@@ -14,6 +16,7 @@ ClockState& State() {
 
 void Clock::Reset(uint64_t seed, std::optional<SystemTime> fixedStart) {
     State().random.seed(seed);
+    State().seed = seed;
     State().fixedNow = fixedStart;
 }
 
@@ -43,6 +46,8 @@ float Clock::Range(float min, float max) {
 }
 
 bool Clock::Chance(int percent) { return Range(0, 99) < percent; }
+
+uint64_t Clock::Seed() { return State().seed; }
 
 std::mt19937_64& Clock::Generator() { return State().random; }
 

@@ -27,6 +27,8 @@ public:
     /// True with a chance of `percent` out of 100 (a roll 0..99 below percent).
     static bool Chance(int percent);
     static std::mt19937_64& Generator();
+    /// The seed of the last Reset (a fixed default before any), for sequences of their own that must follow it.
+    static uint64_t Seed();
 };
 
 }  // namespace engine

@@ -42,6 +42,8 @@ void PageSpinWheel::Describe(engine::Fields<PageSpinWheel>& f) {
     f.Link("containResult", &PageSpinWheel::containResult);
     f.Link("imgResult", &PageSpinWheel::imgResult);
     f.Link("spinButton", &PageSpinWheel::spinButton);
+    f.Link("textTitle", &PageSpinWheel::textTitle);
+    f.Link("textSpin", &PageSpinWheel::textSpin);
     f.Link("particleEffect", &PageSpinWheel::particleEffect);
     f.Value("defaultSprite", &PageSpinWheel::defaultSprite);
     f.Value("audioEffect", &PageSpinWheel::audioEffect);
@@ -69,6 +71,8 @@ void PageSpinWheel::CallStart() {
     ShowTotals();
     if (auto* caption = CaptionOf(textStatus)) caption->color = engine::Color(1);
     ui::SetCaption(textStatus, AllLanguages::otherTapSpin);
+    ui::SetCaption(textTitle, AllLanguages::menuSpin);
+    ui::SetCaption(textSpin, AllLanguages::menuSpin);
     const SpriteRef board = Modules::ChangeIconHoverboard("");
     for (const auto& icon : listSkisIcon) ui::SetSprite(icon.Get(), board);
     ui::SetActive(imgResult, true);

@@ -23,7 +23,8 @@ public:
     NodeRef contentWheel;   ///< The disc, turned about z.
     NodeRef containResult;  ///< The result panel; "TriPlay" pops it.
     NodeRef imgResult;
-    NodeRef spinButton;  ///< The button whose hold charges the spin.
+    NodeRef spinButton;           ///< The button whose hold charges the spin.
+    NodeRef textTitle, textSpin;  ///< The page's title and the spin button's caption.
     NodeRef particleEffect;
     SpriteRef defaultSprite;
     ClipRef audioEffect;                                  ///< Played when a spin ends.
