@@ -154,7 +154,8 @@ void BagController::OnFrame() {
         const bool held = CheckUseSpecialItem();
         ShowLock(held);
         runBag += held ? 0 : dt;
-        if (coolImg) coolImg->fillAmount = std::clamp(runBag / BagPhaseLength(timeCoolNow + timeTake, speed), 0.f, 1.f);
+        const float fillLength = BagPhaseLength(timeCoolNow + timeTake, speed);
+        if (coolImg) coolImg->fillAmount = fillLength > 0 ? std::clamp(runBag / fillLength, 0.f, 1.f) : 1.f;
     } else if (stateBag == StateBag::runPlay || stateBag == StateBag::endBag) {
         ShowLock(false);
         runKm += dt;

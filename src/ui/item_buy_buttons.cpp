@@ -173,11 +173,17 @@ void ButtonItemBuy::ShowTextBegin() { ShowPraiseText(Modules::textStartMove); }
 void CallButtonItemBuy(float pointX, float pointY, const SpriteRef& iconButton, int totalTime,
                        const std::string& codeItem) {
     PageMainGame* page = ui::MainPage();
-    if (!page || !page->panelShowBuyItems || !Modules::containButtonBuy) return;
-    engine::Node* copy = page->GetWorld().Clone(*page->panelShowBuyItems, Modules::containButtonBuy.Get());
+    if (page && page->panelShowBuyItems)
+        CopyButtonItemBuy(*page->panelShowBuyItems, pointX, pointY, iconButton, totalTime, codeItem);
+}
+
+engine::Node* CopyButtonItemBuy(const engine::Node& source, float pointX, float pointY, const SpriteRef& iconButton,
+                                int totalTime, const std::string& codeItem) {
+    if (!Modules::containButtonBuy) return nullptr;
+    engine::Node* copy = source.GetWorld().Clone(source, Modules::containButtonBuy.Get());
+    copy->name = codeItem == kHeadStart ? "HeadStart" : "ScoreBooster";
     copy->SetLocalPosition({pointX, pointY, 0});
     copy->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    copy->name = codeItem == kHeadStart ? "HeadStart" : "ScoreBooster";
     auto* button = copy->Get<ButtonItemBuy>();
     if (!button) button = copy->Add<ButtonItemBuy>();
     button->codeItem = codeItem;
@@ -189,6 +195,7 @@ void CallButtonItemBuy(float pointX, float pointY, const SpriteRef& iconButton, 
     button->ShowLock(Modules::allowUseHoverbike);
     copy->SetActive(true);
     Fire(*copy, "TriOpen");
+    return copy;
 }
 
 void CreateButtonItemBuys() {

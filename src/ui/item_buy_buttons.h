@@ -53,6 +53,9 @@ public:
 void CreateButtonItemBuys();
 void CallButtonItemBuy(float pointX, float pointY, const SpriteRef& iconButton, int totalTime,
                        const std::string& codeItem);
+/// One button copied from `source` under `containButtonBuy`: its icon, its count or the buy caption, its lock.
+engine::Node* CopyButtonItemBuy(const engine::Node& source, float pointX, float pointY, const SpriteRef& iconButton,
+                                int totalTime, const std::string& codeItem);
 /// The buttons anew, with the present counts.
 void ReCreateButtonItemBuys();
 /// The booster meter for the boosters used in this run.

@@ -118,28 +118,23 @@ void HighItemsController::PlayEffectCoin(engine::Node& parent) {
     Play(*sparkle);
 }
 
-void HighItemsController::PlayEffectEatCoins(engine::Vec3 point) {
-    engine::Node* burst = IdleEffect(listParEatCoins);
-    if (!burst) return;
-    burst->SetPosition(point);
-    Play(*burst);
-}
+void HighItemsController::PlayEffectEatCoins(engine::Vec3 point) { PlayBurst(listParEatCoins, point, true); }
 
 void HighItemsController::PlayEffectEatItems(engine::Vec3 point, bool playAudio) {
-    engine::Node* burst = IdleEffect(listParEatItems);
+    PlayBurst(listParEatItems, point, playAudio);
+}
+
+void HighItemsController::PlayEffectBoom(engine::Vec3 point) { PlayBurst(listParBoom, point, true); }
+
+void HighItemsController::PlayBurst(const NodeList& pool, engine::Vec3 point, bool playAudio) {
+    engine::Node* burst = IdleEffect(pool);
     if (!burst) return;
     burst->SetPosition(point);
     Play(*burst);
     if (!playAudio) return;
+    // The burst's sound goes through the shared one-shot sources, which space and pitch the coins' sounds.
     if (const auto* sound = burst->Get<engine::AudioSource>(); sound && sound->clip)
         CallHook(worldHooks.playAudioClipFree, sound->clip);
-}
-
-void HighItemsController::PlayEffectBoom(engine::Vec3 point) {
-    engine::Node* burst = IdleEffect(listParBoom);
-    if (!burst) return;
-    burst->SetPosition(point);
-    Play(*burst);
 }
 
 void HighItemsController::OnPhysicsStep() {

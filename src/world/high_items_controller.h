@@ -49,6 +49,7 @@ private:
     void NextCoin();
     void DropItems();
     void Lay(engine::Node& item, float x);
+    void PlayBurst(const NodeList& pool, engine::Vec3 point, bool playAudio);
     int DrawTrailLength() const;
 };
 

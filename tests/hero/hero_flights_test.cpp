@@ -1,9 +1,10 @@
 // The hero's flights in a small run: the balloon's whole flight, a drop that misses the ground, the clip that
-// carries a flight, the ends of a stretch, and the bag hand-over a flight refuses.
+// carries a flight, the ends of a stretch, the bag hand-over a flight refuses, and a drone's visit.
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
 #include "hero/bag_controller.h"
+#include "hero/drone_controller.h"
 #include "hero_fixture.h"
 
 namespace quorvane::test {
@@ -103,6 +104,58 @@ TEST_F(HeroFlightTest, ACourierArrivingDuringAFlightTurnsBackAndTheDistancePanel
     EXPECT_EQ(bag->stateBag, StateBag::cooldown);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_FALSE(Hero().useBag);
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+class DroneTest : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        container = world.CreateNode("Drones");
+        Modules::containFlyCam = container;
+        drone = world.CreateNode("Drone", container);
+        fly = drone->Add<FlyCamController>();
+        fly->catchPlayer = true;
+        fly->percentDropTrap = 0;
+        Frame();
+    }
+    void TearDown() override {
+        Modules::containFlyCam = nullptr;
+        Modules::flyCamNow = nullptr;
+        HeroTest::TearDown();
+    }
+
+    engine::Node* container = nullptr;
+    engine::Node* drone = nullptr;
+    FlyCamController* fly = nullptr;
+};
+
+TEST_F(DroneTest, AVisitFliesInFromBehindAndHoversAheadOverALaneWithGround) {
+    fly->StartFlyCam(3, 3);
+    EXPECT_EQ(Modules::flyCamNow.Get(), drone);
+    EXPECT_FLOAT_EQ(drone->Position().z, -20);
+    ASSERT_GT(FramesUntil([&] { return fly->stateFlyCam == StateFlyCam::stayHere; }, 120), 0);
+    EXPECT_FLOAT_EQ(drone->Position().z, 20);
+    EXPECT_NEAR(drone->Position().x, 5.0f * fly->laneNow, 1e-4f);
+    EXPECT_FALSE(Modules::flyCamGoOut);
+}
+
+TEST_F(DroneTest, AtGameOverAHoveringDroneLeavesFastForGoodAndCannotBeCaught) {
+    fly->StartFlyCam(3, 3);
+    ASSERT_GT(FramesUntil([&] { return fly->stateFlyCam == StateFlyCam::stayHere; }, 120), 0);
+    Modules::statusGame = StatusGame::over;
+    Frame();
+    EXPECT_EQ(fly->stateFlyCam, StateFlyCam::goOut);
+    EXPECT_FALSE(fly->comeBack);
+    EXPECT_FALSE(Modules::flyCamGoOut);
+    // From z 20 to z -20 at 10 units a second.
+    const int frames = FramesUntil([&] { return !drone->ActiveSelf(); }, 600);
+    EXPECT_NEAR(frames / 60.0f, 4.0f, 0.1f);
 }
 
 }  // namespace

@@ -70,3 +70,58 @@ TEST(Reminder, AnIndexPastTheWeekWrapsRound) {
 
 }  // namespace
 }  // namespace quorvane
+
+// The mission box: a reply to a fetch that a later fetch replaced changes nothing; a stored record that the game
+// cannot play is dropped.
+#include "engine/scene/world.h"
+#include "meta/pages/daily_goal_boxes.h"
+#include "meta_fixture.h"
+
+namespace quorvane::test {
+namespace {
+
+class MissionBoxTest : public MetaTest {
+protected:
+    void SetUp() override {
+        MetaTest::SetUp();
+        models = world.CreateNode("Models");
+        Modules::listMissions = {{"star.svg", models}, {"gem.svg", models}};
+        Modules::dataMissionsUse = Modules::dataMissionsNew = Modules::dataMissionsOld = "";
+        Modules::autoGetMissions = true;
+        Modules::newMissions = false;
+        box = world.CreateNode("Missions")->Add<MissionsController>();
+    }
+    void TearDown() override {
+        Modules::listMissions.clear();
+        MetaTest::TearDown();
+    }
+    NodeRef models;
+    MissionsController* box = nullptr;
+};
+
+TEST_F(MissionBoxTest, AReplyToAReplacedFetchIsIgnored) {
+    box->StartShowMessage(false);  // the first fetch
+    const uint64_t first = box->LatestFetch();
+    box->ButtonApplyCancelClick();  // nothing offered: the box just closes
+    box->StartShowMessage(false);   // a second fetch replaces the first
+    ASSERT_GT(box->LatestFetch(), first);
+    box->TakeReply(first, "7;1;1;5;0;300");
+    EXPECT_EQ(Modules::dataMissionsUse, "");
+    box->TakeReply(box->LatestFetch(), "8;1;0;4;1;2\n");
+    EXPECT_EQ(Modules::dataMissionsUse, "8;1;0;4;1;2");
+    EXPECT_EQ(Modules::totalItemMissions, 4);
+}
+
+TEST_F(MissionBoxTest, AnUnplayableReplyOrStoredRecordCountsAsNone) {
+    box->StartShowMessage(false);
+    box->TakeReply(box->LatestFetch(), "8;1;5;4;1;2");  // an item the scene does not have
+    EXPECT_EQ(Modules::dataMissionsUse, "");
+    Modules::dataMissionsUse = "8;1;0;0;1;2";  // a count of 0 never completes
+    Modules::SaveDataMissions();
+    box->StartShowMessage(false);
+    EXPECT_EQ(Modules::dataMissionsUse, "");
+    EXPECT_EQ(SaveLoadData::LoadData("SaveDataMissions", true), "");
+}
+
+}  // namespace
+}  // namespace quorvane::test

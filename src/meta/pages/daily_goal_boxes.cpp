@@ -71,14 +71,16 @@ engine::Routine DailyGoalBox::Fetch(uint64_t mine) {
         mission ? MissionRequest(Modules::linkGetMissions) : ChallengeRequest(Modules::linkGetChallenge);
     std::string reply;
     co_await Exchange(GetWorld().Service<engine::HttpClient>(), request, {requestTime, maxTime}, reply);
-    if (mine != fetches) co_return;  // a later fetch has taken this one's place
+    TakeReply(mine, reply);
+}
+
+void DailyGoalBox::TakeReply(uint64_t fetch, const std::string& reply) {
+    if (fetch != fetches) return;  // a later fetch has taken this one's place
+    const bool mission = goal == Goal::mission;
     const GoalLimits limits = SceneGoalLimits();
     const auto offered = mission ? OfferedMission(reply, Modules::newMissions, Modules::dataMissionsOld, limits)
                                  : OfferedChallenge(reply, Modules::newChallenge, Modules::dataChallengeOld, limits);
-    if (!offered) {
-        ShowEmpty();
-        co_return;
-    }
+    if (!offered) return ShowEmpty();
     Fetched() = *offered;
     ui::SetActive(textNoContent, false);
     ui::SetActive(parentContent, true);
@@ -113,7 +115,8 @@ void DailyGoalBox::ButtonApplyCancelClick() {
         }
         return StartFetch();
     }
-    if (ui::IsActive(textNoContent)) return ButtonCloseClick();
+    // Nothing offered (the box shows its "none" text): the button only closes the box.
+    if (ui::IsActive(textNoContent) || Fetched().empty()) return ButtonCloseClick();
     Accept();
 }
 

@@ -21,6 +21,9 @@ public:
     void UpdateLanguage();
     void ButtonApplyCancelClick();
     void ButtonCloseClick();
+    /// Handles the reply to fetch number `fetch`; a reply to a fetch that a later one replaced is dropped.
+    void TakeReply(uint64_t fetch, const std::string& reply);
+    uint64_t LatestFetch() const { return fetches; }
 
 protected:
     enum class Goal { mission, challenge };

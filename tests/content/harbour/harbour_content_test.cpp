@@ -1,5 +1,6 @@
 // The normal worlds' templates and pieces (the Harbour line and the Canyon works), checked as the track lays them and
 // as the runner meets them.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -178,6 +179,34 @@ TEST_F(HarbourContent, EveryDisplayIsAnObstacleOrAPickup) {
 
 TEST_F(HarbourContent, PiecesStayWithinTheirShareOfTheFrame) {
     for (const auto& path : WorldPieces()) EXPECT_LE(TrianglesOf(*Build(world, path)), kPieceTriangles) << path;
+}
+
+/// The triggers of a kind of item in a built piece, as boxes in the piece's space.
+std::vector<engine::AxisBox> ItemTriggers(const Node& node, const std::string& kind) {
+    std::vector<engine::AxisBox> found;
+    const engine::Component* item = FindComponent(node, "ItemInformation");
+    const auto* trigger = node.Get<engine::BoxCollider>();
+    if (item && trigger && FieldsOf(*item).value("typeItem", std::string()) == kind) found.push_back(trigger->Bounds());
+    for (const auto& child : node.Children())
+        for (const auto& box : ItemTriggers(*child, kind)) found.push_back(box);
+    return found;
+}
+
+TEST_F(HarbourContent, TheBonusRoadAndTheTempleEachEndInWhatEndsThemInEveryLane) {
+    // A stretch that the runner can leave without touching its end would run out under him.
+    const struct {
+        const char* piece;
+        const char* kind;
+    } ends[] = {{"pieces/bonus/b10", "boxBonus"}, {"pieces/temple/t06", "chestTemple"}};
+    for (const auto& end : ends) {
+        const auto triggers = ItemTriggers(*Build(world, end.piece), end.kind);
+        for (const int lane : {-1, 0, 1}) {
+            const float x = 5.0f * static_cast<float>(lane);
+            const bool met = std::any_of(triggers.begin(), triggers.end(),
+                                         [x](const engine::AxisBox& box) { return box.min.x <= x && x <= box.max.x; });
+            EXPECT_TRUE(met) << end.piece << ": nothing ends the stretch in lane " << lane;
+        }
+    }
 }
 
 }  // namespace
