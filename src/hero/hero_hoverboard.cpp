@@ -29,8 +29,10 @@ void HeroController::UseSkis() {
     if (Modules::useHoverSecretBox == 1) board = Modules::hoverSecretBox1.Get();
     if (Modules::useHoverSecretBox == 2) board = Modules::hoverSecretBox2.Get();
     const auto* boardData = board ? board->Get<SkisController>() : nullptr;
-    CallHook(heroHooks.setPanelShowItem, TypeItems::hoverboard,
-             Modules::ChangeIconHoverboard(boardData ? boardData->idSkis : std::string()));
+    SpriteRef icon = Modules::ChangeIconHoverboard(boardData ? boardData->idSkis : std::string());
+    // A board without an icon of its own shows the plain hoverboard's.
+    if (icon.empty() && !Modules::listIconItem.empty()) icon = Modules::listIconItem.front();
+    CallHook(heroHooks.setPanelShowItem, TypeItems::hoverboard, icon);
 
     Modules::useSkis = true;
     --Modules::totalSkis;
