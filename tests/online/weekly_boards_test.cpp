@@ -190,6 +190,39 @@ TEST_F(BoardPagesTest, TheOfferAnnouncesAndPaysThreeTimesTheRun) {
     EXPECT_EQ(Modules::totalCoin, 1240);
 }
 
+TEST_F(BoardPagesTest, TheTierPageShowsItsListsOnceEveryTierHasAnsweredOrFailed) {
+    Reply([&](const httplib::Request& request, httplib::Response& response) {
+        if (!request.path.ends_with("GetScoreRankZV.php")) return;
+        const std::string minScore = request.get_param_value("minScore");
+        if (minScore == "10000000") {  // Legendary: an error page
+            response.status = 500;
+            response.set_content("<html>Error;;;;;;;;</html>", "text/html");
+        } else if (minScore == "1000000") {  // Diamond: two players
+            response.set_content(Line("Ann", 200000, "u0") + "\n" + Line("Ben", 150000, "u1") + "\n", "text/plain");
+        } else if (minScore == "500000") {  // Gold: nothing but line breaks
+            response.set_content("\n\n", "text/plain");
+        }  // Silver: an empty reply
+    });
+    engine::Node* container = engine::Instantiate(world, "scenes/main/rank", nullptr);
+    Modules::containRank = engine::Ref<engine::Node>(container);
+    ASSERT_TRUE(ui::ShowPage(nullptr, Modules::containRank));
+    auto& page = *container->Find("MainCamera")->Get<PageRank>();
+    ASSERT_TRUE(RunUntil([&] { return page.statusGet == 4; }));
+    ASSERT_TRUE(RunUntil([&] { return page.panelList->ActiveSelf(); }, 200));
+    EXPECT_FALSE(page.panelLoading->ActiveSelf());
+
+    engine::Node* diamond = page.parentDiamond.Get();
+    ASSERT_EQ(diamond->ChildCount(), 4u);  // its header, the hidden row template, and the two rows
+    EXPECT_FALSE(diamond->Child(1)->ActiveSelf());
+    EXPECT_EQ(TextOf(diamond->Child(2)->Find("Index")), "1");
+    EXPECT_EQ(TextOf(diamond->Child(3)->Find("Name")), "Ben");
+    EXPECT_EQ(TextOf(diamond->Child(3)->Find("Score")), "1500000");
+    EXPECT_EQ(diamond->Child(3)->Get<engine::Image>()->color, page.colorLightDiamond);  // line 1: odd
+    EXPECT_NE(diamond->Child(2)->Get<engine::Image>()->color, page.colorLightDiamond);
+    for (const NodeRef* tier : {&page.parentLegendary, &page.parentGold, &page.parentSilver})
+        EXPECT_EQ((*tier)->ChildCount(), 2u);
+}
+
 /// A PNG header that declares a picture of `side` x `side` pixels, without the pixels.
 std::string PngHeader(uint32_t side) {
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
