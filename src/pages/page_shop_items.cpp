@@ -1,5 +1,6 @@
 #include "pages/page_shop_items.h"
 
+#include <tuple>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -72,6 +73,12 @@ void S::Describe(engine::Fields<S>& f) {
                                                                      {"textTotalScore", &S::textTotalScore},
                                                                      {"panelBuyItem", &S::panelBuyItem},
                                                                      {"panelUpgrades", &S::panelUpgrades},
+                                                                     {"itemDoubleCoin", &S::itemDoubleCoin},
+                                                                     {"itemStarterPack", &S::itemStarterPack},
+                                                                     {"itemSupportParent", &S::itemSupportParent},
+                                                                     {"textSupportItem", &S::textSupportItem},
+                                                                     {"textBuyCoins", &S::textBuyCoins},
+                                                                     {"textBuyKeys", &S::textBuyKeys},
                                                                      {"iconSkisBuy", &S::iconSkisBuy},
                                                                      {"iconSkisUpgrade", &S::iconSkisUpgrade},
                                                                      {"textBuyItemA", &S::textBuyItemA},
@@ -115,6 +122,8 @@ void S::Describe(engine::Fields<S>& f) {
     f.Handler("ButtonPlayClick", &S::ButtonPlayClick);
     f.Handler("ButtonGoHomeClick", &S::ButtonGoHomeClick);
     f.Handler("ButtonRankClick", &S::ButtonRankClick);
+    f.Handler("UpdateItemSupport", &S::UpdateItemSupport);
+    f.Handler("UpdateBuyStarterPack", &S::UpdateBuyStarterPack);
 }
 
 void S::CallStart() {
@@ -126,6 +135,7 @@ void S::CallStart() {
     UpdateKeys();
     if (textHighScore)
         if (auto* count = textHighScore->Get<EffectUpScore>()) count->StartEffect(Modules::totalScore);
+    UpdateItemSupport();
     ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBGMenu, true);
 }
 
@@ -136,6 +146,9 @@ void S::ChangeAllLanguage() {
         {&S::textUpgradeA, &AllLanguages::shopUpgrades},
         {&S::textUpgradeB, &AllLanguages::shopUpgrades},
         {&S::textSingleUse, &AllLanguages::shopSingleUse},
+        {&S::textSupportItem, &AllLanguages::shopSupportItem},
+        {&S::textBuyCoins, &AllLanguages::shopBuyCoin},
+        {&S::textBuyKeys, &AllLanguages::shopBuyKey},
         {&S::textPlay, &AllLanguages::menuPlay},
         {&S::textHoverboard, &AllLanguages::shopHoverboard},
         {&S::textChestBox, &AllLanguages::shopChestBox},
@@ -170,12 +183,38 @@ void S::ChangeAllLanguage() {
     for (const auto& [label, entry] : upgradeNotes)
         ShowNote(this->*label, ui::Tr(AllLanguages::shopDetailUpgrades) + " " + ui::Tr(*entry));
     for (const NodeRef& label : textBuy) ui::SetCaption(label, AllLanguages::shopButtonBuy);
+    // The offers' cards carry their names and lines in the player's language.
+    constexpr size_t kDoubleCoinPackage = 3, kStarterPackage = 4;
+    const std::tuple<NodeRef S::*, size_t, const TextEntry*> offers[] = {
+        {&S::itemDoubleCoin, kDoubleCoinPackage, &AllLanguages::shopDoubleCoin},
+        {&S::itemStarterPack, kStarterPackage, &AllLanguages::shopStarterPack}};
+    for (const auto& [offer, package, line] : offers) {
+        engine::Node* card = (this->*offer).Get();
+        if (!card || package >= AllLanguages::shopPackage.size()) continue;
+        ui::SetCaption(NodeRef(card->Find("Title")), AllLanguages::shopPackage[package]);
+        ui::SetNote(NodeRef(card->Find("Description")), *line);
+    }
     for (const NodeRef& row : listSingleItems)
         if (auto* controller = row ? row->Get<BuyItemController>() : nullptr) controller->LoadDataNow();
 }
 
 void S::UpdateCoins() { ui::SetText(textCoin, std::to_string(Modules::totalCoin)); }
 void S::UpdateKeys() { ui::SetText(textKey, std::to_string(Modules::totalKey)); }
+
+void S::UpdateItemSupport() {
+    constexpr int kOwned = 2;
+    const bool doubleCoins = Modules::buyDoubleCoins == kOwned;
+    const bool starterPack = Modules::buyStarterPack == kOwned;
+    if (doubleCoins && starterPack) return ui::SetActive(itemSupportParent, false);
+    if (doubleCoins) return ui::SetActive(itemDoubleCoin, false);
+    if (starterPack) ui::SetActive(itemStarterPack, false);
+}
+
+void S::UpdateBuyStarterPack() {
+    UpdateCoins();
+    UpdateKeys();
+    ui::SetText(textTotalScore, ui::Tr(AllLanguages::shopTotal) + " " + std::to_string(Modules::totalScoreBooster));
+}
 
 void S::ButtonBuyItemClick() {
     ui::PlaySound(Modules::audioButton);
@@ -211,6 +250,32 @@ void S::ButtonRankClick() {
 void S::OnFrame() {
     auto* input = GetWorld().Service<engine::Input>();
     if (input && input->KeyPressed(engine::Key::Escape)) ButtonGoHomeClick();
+}
+
+// --- store products ---------------------------------------------------------------------------------------------
+
+void ProductButton::Describe(engine::Fields<ProductButton>& f) {
+    f.Value("Name", &ProductButton::Name);
+    f.Value("productID", &ProductButton::productID);
+    for (auto [name, field] : std::initializer_list<std::pair<const char*, NodeRef ProductButton::*>>{
+             {"title", &ProductButton::title},
+             {"total", &ProductButton::total},
+             {"description", &ProductButton::description},
+             {"price", &ProductButton::price},
+             {"textButton", &ProductButton::textButton},
+             {"image", &ProductButton::image},
+             {"iconSale", &ProductButton::iconSale}})
+        f.Link(name, field);
+    f.Handler("OnClick", &ProductButton::OnClick);
+}
+
+void ProductButton::OnActivate() {
+    for (const NodeRef* label : {&title, &textButton}) ui::UseTitleFont(*label);
+    for (const NodeRef* label : {&total, &description})
+        if (auto* text = ui::LabelOf(label->Get())) {
+            text->font = engine::FontRole::Body;
+            text->language = ui::LanguageTag();
+        }
 }
 
 // --- the buy tab -------------------------------------------------------------------------------------------------

@@ -17,8 +17,10 @@ class PageShopItems : public engine::Component {
 public:
     NodeRef textKey, textCoin, textHighScore, textTotalScore;
     NodeRef panelBuyItem, panelUpgrades;
+    NodeRef itemDoubleCoin, itemStarterPack, itemSupportParent;  ///< The special-offers row and its two offers.
     NodeRef iconSkisBuy, iconSkisUpgrade;
     NodeRef textBuyItemA, textBuyItemB, textUpgradeA, textUpgradeB, textSingleUse, textPlay;
+    NodeRef textSupportItem, textBuyCoins, textBuyKeys;
     NodeRef textHoverboard, textChestBox, textHeadStart, textScoreBooster, textWheelSpin;
     NodeRef textHoverboardNote, textChestBoxNote, textHeadStartNote, textScoreBoosterNote, textWheelSpinNote;
     NodeRef textJetpack, textSuperSneaker, textMagnet, textMultiplier, textHoverbike, textHoverboardU, textJetBall,
@@ -34,6 +36,10 @@ public:
     void ChangeAllLanguage();
     void UpdateCoins();
     void UpdateKeys();
+    /// Hides the offers already owned, and the whole row when both are.
+    void UpdateItemSupport();
+    /// Refreshes the counters after the starter pack's contents changed.
+    void UpdateBuyStarterPack();
     void ButtonBuyItemClick();
     void ButtonUpgradesClick();
     void ButtonPlayClick();
@@ -42,6 +48,21 @@ public:
 
 private:
     void OnFrame() override;
+};
+
+/// A store product's card on the shop. The game sells nothing for money: the card only dresses its labels in the
+/// language's fonts when it shows, and a tap on it does nothing.
+class ProductButton : public engine::Component {
+public:
+    std::string Name, productID;
+    NodeRef title, total, description, price, textButton;
+    NodeRef image, iconSale;
+
+    static void Describe(engine::Fields<ProductButton>& fields);
+    void OnClick() {}
+
+private:
+    void OnActivate() override;
 };
 
 /// A buy button of the buy tab.

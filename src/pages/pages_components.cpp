@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "pages/page_construct_hero.h"
 #include "pages/page_shop_items.h"
+#include "pages/showroom_framing.h"
 
 namespace quorvane {
 
@@ -10,8 +11,10 @@ void RegisterPageComponents(engine::Registry& registry) {
     registry.Register<PageConstructHero>("PageConstructHero");
     registry.Register<ChangeImageClick>("ChangeImageClick");
     registry.Register<RotateModels>("RotateModels");
+    registry.Register<ShowroomFraming>("ShowroomFraming");
     registry.Register<CheckMatUnlock>("CheckMatUnlock");
     registry.Register<PageShopItems>("PageShopItems");
+    registry.Register<ProductButton>("ProductButton");
     registry.Register<ButtonBuyItem>("ButtonBuyItem");
     registry.Register<BuyItemController>("BuyItemController");
     registry.Register<ButtonUpgradesItem>("ButtonUpgradesItem");
