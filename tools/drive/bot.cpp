@@ -1,10 +1,13 @@
 #include "bot.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
 #include "hero/hero_controller.h"
@@ -14,15 +17,323 @@
 namespace drive {
 
 namespace {
-constexpr float kLaneWidth = 5;                      ///< Lane centres lie at x = 5 × lane.
-constexpr int kReactionFrames = 15;                  ///< A quarter of a second.
-constexpr int kActionFrames = 14;                    ///< Time an action takes to play out before the next one.
-constexpr float kEyeHeights[] = {0.5f, 1.4f, 2.3f};  ///< Above the hero's feet: low, chest, head.
-constexpr float kLookAhead = 1.4f;                   ///< Seconds of track the autopilot looks at.
-constexpr float kActBefore = 0.45f;                  ///< Seconds before an obstacle at which it acts.
-constexpr float kSideReach = 2.5f;                   ///< How much further it looks down a lane it may move into.
-constexpr float kLookBehind = 6;  ///< How far behind the hero the rays start, so trains alongside count.
+
+// The hero's moves as the game plays them, in frames of 1/60 s.
+constexpr float kLaneWidth = 5;      ///< Lane centres lie at x = 5 × lane.
+constexpr int kSideFrames = 12;      ///< A lane change.
+constexpr int kRollFrames = 36;      ///< A roll, with the body at half height.
+constexpr float kJumpRise = 0.375f;  ///< Units a frame up, to the top of a jump...
+/// ...which is this high above the ground he left, and held there until this frame; then down again.
+struct JumpShape {
+    float height;
+    int fallFrom;
+};
+constexpr JumpShape kPlainJump{5, 30};
+constexpr JumpShape kSneakerJump{7.5f, 51};  ///< With sneakers on, and the world runs faster meanwhile:
+constexpr float kSneakerBoost = 0.35f;       ///< a fraction of its speed more.
+// Falling: off a ledge he gathers speed quickly up to a steady drop; from a jump's top he starts at that drop and
+// it grows slowly; a roll in the air throws him down at once, the faster the faster the world runs.
+constexpr float kLedgeGather = 50;   ///< Units per second squared, up to...
+constexpr float kSteadyDrop = 9.5f;  ///< ...this many units a second.
+constexpr float kDropGather = 10;    ///< From there on, up to...
+constexpr float kFastestDrop = 14;
+constexpr float kRollThrow = 1.35f;  ///< Times the world's speed.
+constexpr float kStandHeight = 2;
+constexpr float kRollHeight = 1;
+constexpr float kHalfWidth = 0.5f;
+constexpr float kHalfDepth = 0.5f;
+constexpr float kStepUp = 0.3f;      ///< A top this little above his feet is stood on, not run into.
+constexpr float kRampLift = 0.6f;    ///< How far up a slope carries him in one frame...
+constexpr float kRampMiddle = 0.3f;  ///< ...while he runs up its middle;
+constexpr float kStepOnto = 0.05f;   ///< from the side, only a ledge this high is stepped onto.
+constexpr float kFrame = 1.0f / 60;
+
+// What the autopilot looks at and how it plans.
+constexpr float kLookFrom = -45;    ///< Rays start well behind the hero, so that things alongside count.
+constexpr float kLookAhead = 2.6f;  ///< Seconds of track ahead.
+constexpr float kMinReach = 70;
+constexpr float kMaxReach = 170;
+constexpr float kEyes[] = {0.25f, 0.9f, 1.6f, 2.4f, 3.2f, 4.0f, 4.8f, 5.7f};  ///< Heights of the rays.
+constexpr float kFloorStep = 3;
+constexpr float kLookWide = 12.4f;   ///< Half the width the rays cover.
+constexpr float kLookAcross = 0.4f;  ///< Between two rays side by side.
+constexpr int kHorizon = 150;        ///< Frames planned ahead.
+constexpr int kDecideEvery = 3;      ///< Frames between two moments a move may start...
+constexpr int kDecideFar = 60;       ///< ...and from here on, twice that.
+constexpr float kMargin = 0.35f;     ///< Room kept between the hero and anything solid, along z.
+constexpr float kSideMargin = 0.15f;
+
+// What a way costs: every move, and time spent in the outer lanes.
+constexpr float kMoveCost = 1;
+constexpr float kJumpCost = 1.3f;
+constexpr float kOuterLaneCost = 0.004f;  ///< Per frame.
+
+bool Trace() {
+    static const bool on = std::getenv("QUORVANE_BOT_TRACE") != nullptr;
+    return on;
+}
+
+int LaneIndex(int lane) { return lane + 2; }
+
+/// Height above the ground the jump has carried him `phase` frames after it began, while rising or at the top.
+float JumpRise(const JumpShape& jump, int phase) {
+    return std::min(jump.height, kJumpRise * static_cast<float>(phase));
+}
+
+float HeroX(const Bot::Body& b) {
+    const float to = kLaneWidth * static_cast<float>(b.lane);
+    const float from = kLaneWidth * static_cast<float>(b.from);
+    return to + (from - to) * static_cast<float>(b.sideLeft) / kSideFrames;
+}
+
+/// The track as it will be `t` seconds from now, seen from the hero.
+class Course {
+public:
+    Course(const Bot::View& view, int horizon) : view(view), near(static_cast<size_t>(horizon + kSideFrames + 2)) {
+        // Which solids come near the hero at each frame: the only ones the frame's look needs.
+        const float reach = kHalfDepth + kMargin + 0.1f;
+        for (size_t f = 0; f < near.size(); ++f) {
+            const float t = static_cast<float>(f) * kFrame;
+            for (size_t i = 0; i < view.solids.size(); ++i) {
+                const Bot::Solid& s = view.solids[i];
+                if (s.min.z + s.speed * t <= reach && s.max.z + s.speed * t >= -reach)
+                    near[f].push_back(static_cast<uint16_t>(i));
+            }
+        }
+    }
+
+    float Speed() const { return view.speed; }
+    bool Sneakers() const { return view.sneakers; }
+    const JumpShape& Jump() const { return view.sneakers ? kSneakerJump : kPlainJump; }
+
+    bool FloorAt(int lane, float t) const {
+        if (lane < -2 || lane > 2) return false;
+        const auto& floor = view.floor[LaneIndex(lane)];
+        if (floor.empty()) return true;
+        const size_t i = static_cast<size_t>(std::max(0.0f, view.speed * t / kFloorStep));
+        return i >= floor.size() || floor[i];
+    }
+
+    /// The highest thing he can stand on under feet at `y`, and whether his body at `y` runs into something.
+    struct Touch {
+        float support = -1e9f;
+        bool hit = false;
+    };
+    /// `ahead`: how much further than the world's speed alone he has come by `t`.
+    Touch At(float x, float y, float height, float t, float ahead) const {
+        Touch out;
+        const float left = x - kHalfWidth - kSideMargin, right = x + kHalfWidth + kSideMargin;
+        const float at = t + ahead / std::max(view.speed, 1.0f);  // he meets things as if later
+        const size_t frame = std::min(static_cast<size_t>(at * 60 + 0.5f), near.size() - 1);
+        for (uint16_t index : near[frame]) {
+            const Bot::Solid& s = view.solids[index];
+            if (s.max.x < left || s.min.x > right) continue;
+            const float z0 = s.min.z + s.speed * t - ahead, z1 = s.max.z + s.speed * t - ahead;
+            if (s.ramp) {
+                if (z1 < -kHalfDepth || z0 > kHalfDepth) continue;
+                const float along = std::clamp((kHalfDepth - z0) / std::max(z1 - z0, 0.1f), 0.0f, 1.0f);
+                const float surface = s.min.y + (s.max.y - s.min.y) * along;
+                // Run up from its foot, a little higher each frame; met from the side it stands in the way
+                // unless he comes down onto it from above.
+                const bool upTheMiddle = std::abs(x - (s.min.x + s.max.x) / 2) < kRampMiddle;
+                if (surface <= y + (upTheMiddle ? kRampLift : kStepOnto))
+                    out.support = std::max(out.support, surface);
+                else if (s.min.y + kStepUp < y + height)
+                    out.hit = true;
+                continue;
+            }
+            if (z1 < -kHalfDepth - kMargin || z0 > kHalfDepth + kMargin) continue;
+            if (s.max.y <= y + kStepUp) {
+                if (z1 >= -kHalfDepth && z0 <= kHalfDepth) out.support = std::max(out.support, s.max.y);
+                continue;
+            }
+            if (s.min.y >= y + height) continue;
+            out.hit = true;
+        }
+        return out;
+    }
+
+private:
+    const Bot::View& view;
+    std::vector<std::vector<uint16_t>> near;
+};
+
+/// One frame of the hero along a plan; false when he runs into something or off the floor.
+bool Advance(Bot::Body& b, const Course& course, float t) {
+    if (b.sideLeft > 0 && --b.sideLeft == 0) b.from = b.lane;
+    const float x = HeroX(b);
+    const int lane = static_cast<int>(std::lround(x / kLaneWidth));
+    const float floor = course.FloorAt(lane, t) ? 0.0f : -1e9f;
+    const float height = b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight;
+
+    ++b.phase;
+    if (b.mode == Bot::Body::Roll && b.phase >= kRollFrames) b.mode = Bot::Body::Run;
+    const JumpShape& jump = course.Jump();
+    if (b.mode == Bot::Body::Jump && course.Sneakers()) b.ahead += kSneakerBoost * course.Speed() * kFrame;
+    if (b.mode == Bot::Body::Jump && b.phase <= jump.fallFrom) {
+        b.y = b.base + JumpRise(jump, b.phase);
+    } else {
+        const auto below = course.At(x, b.y, height, t, b.ahead);
+        const float ground = std::max(floor, below.support);
+        if (b.mode == Bot::Body::Jump && b.phase == jump.fallFrom + 1) b.drop = kSteadyDrop;
+        if (b.drop < kSteadyDrop)
+            b.drop = std::min(kSteadyDrop, b.drop + kLedgeGather * kFrame);
+        else if (b.drop < kFastestDrop)
+            b.drop = std::min(kFastestDrop, b.drop + kDropGather * kFrame);
+        const float fallen = b.y - b.drop * kFrame;
+        if (ground >= fallen) {
+            b.y = ground;
+            b.drop = 0;
+            if (b.mode == Bot::Body::Jump) b.mode = Bot::Body::Run;
+        } else {
+            b.y = fallen;
+        }
+    }
+    if (b.y < -1) return false;  // off the floor
+    return !course.At(x, b.y, b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight, t, b.ahead).hit;
+}
+
+bool Grounded(const Bot::Body& b, const Course& course, float t) {
+    if (b.mode == Bot::Body::Jump) return false;
+    const float x = HeroX(b);
+    const int lane = static_cast<int>(std::lround(x / kLaneWidth));
+    const float floor = course.FloorAt(lane, t) ? 0.0f : -1e9f;
+    const float ground = std::max(floor, course.At(x, b.y, kStandHeight, t, b.ahead).support);
+    return std::abs(ground - b.y) < 0.05f;
+}
+
+/// Starts a move; false when the hero can't make it now.
+bool Start(Bot::Body& b, Bot::Move move, const Course& course, float t) {
+    switch (move) {
+        case Bot::Move::None:
+            return true;
+        case Bot::Move::Left:
+        case Bot::Move::Right: {
+            if (b.sideLeft > 0) return false;
+            const int to = b.lane + (move == Bot::Move::Left ? -1 : 1);
+            if (!course.FloorAt(to, t + kSideFrames * kFrame)) return false;
+            b.from = b.lane;
+            b.lane = static_cast<int8_t>(to);
+            b.sideLeft = kSideFrames;
+            if (b.mode == Bot::Body::Roll) b.mode = Bot::Body::Run;  // a lane change ends a roll
+            return true;
+        }
+        case Bot::Move::Jump:
+            if (!Grounded(b, course, t)) return false;
+            b.mode = Bot::Body::Jump;
+            b.phase = 0;
+            b.base = b.y;
+            return true;
+        case Bot::Move::Roll:
+            if (b.mode == Bot::Body::Roll) return false;
+            if (!Grounded(b, course, t)) b.drop = kRollThrow * course.Speed();
+            b.mode = Bot::Body::Roll;
+            b.phase = 0;
+            return true;
+    }
+    return false;
+}
+
+/// The search's memory of one state: the cheapest way that reached it.
+struct Node {
+    Bot::Body body;
+    Bot::Move first = Bot::Move::None;
+    int firstFrame = 0;
+    float cost = 0;
+    int last = -1;  ///< The last move made on the way here, in the search's list of moves.
+};
+
+/// A move made on some way of the search, and the move before it on that way.
+struct Made {
+    int before;
+    int frame;
+    Bot::Move move;
+};
+
+uint64_t KeyOf(const Bot::Body& b) {
+    const int phase = b.mode == Bot::Body::Run ? 0 : b.phase;
+    const int y = static_cast<int>(std::lround(b.y * 4));
+    const uint64_t drop = static_cast<uint64_t>(std::min(b.drop, 60.0f) / 4);
+    return (static_cast<uint64_t>(LaneIndex(b.lane)) << 40) | (static_cast<uint64_t>(LaneIndex(b.from)) << 36) |
+           (drop << 44) | (static_cast<uint64_t>(b.sideLeft) << 28) | (static_cast<uint64_t>(b.mode) << 24) |
+           (static_cast<uint64_t>(phase & 0xff) << 16) | static_cast<uint64_t>((y + 1000) & 0xffff);
+}
+
+bool Better(const Node& a, const Node& b) {
+    if (a.cost != b.cost) return a.cost < b.cost;
+    return a.firstFrame > b.firstFrame;  // a later first move keeps more ways open
+}
+
 }  // namespace
+
+Bot::Plan Bot::Search(const View& view, const Body& body, int horizon) {
+    const Course course(view, horizon);
+    std::unordered_map<uint64_t, Node> layer, next;
+    layer.emplace(KeyOf(body), Node{body});
+    std::vector<Made> made;
+    Plan best;
+    int bestLast = -1;
+    static const Move kMoves[] = {Move::None, Move::Left, Move::Right, Move::Jump, Move::Roll};
+    for (int frame = 0; frame < horizon && !layer.empty(); frame += kDecideEvery) {
+        next.clear();
+        for (const auto& [key, node] : layer) {
+            const bool decides = frame < kDecideFar || frame % (2 * kDecideEvery) == 0;
+            for (Move move : kMoves) {
+                if (move != Move::None && !decides) break;
+                Node n = node;
+                const float t = static_cast<float>(frame) * kFrame;
+                if (!Start(n.body, move, course, t)) continue;
+                if (move != Move::None) {
+                    n.cost += move == Move::Jump ? kJumpCost : kMoveCost;
+                    made.push_back({node.last, frame, move});
+                    n.last = static_cast<int>(made.size()) - 1;
+                    if (node.first == Move::None) {
+                        n.first = move;
+                        n.firstFrame = frame;
+                    }
+                }
+                bool alive = true;
+                for (int f = 1; f <= kDecideEvery && alive; ++f)
+                    alive = Advance(n.body, course, static_cast<float>(frame + f) * kFrame);
+                if (!alive) continue;
+                if (std::abs(n.body.lane) == 2) n.cost += kOuterLaneCost * kDecideEvery;
+                const uint64_t k = KeyOf(n.body);
+                auto it = next.find(k);
+                if (it == next.end())
+                    next.emplace(k, n);
+                else if (Better(n, it->second))
+                    it->second = n;
+            }
+        }
+        if (next.empty()) break;
+        best.lasts = frame + kDecideEvery;
+        const Node* cheapest = nullptr;
+        for (const auto& [key, node] : next)
+            if (!cheapest || Better(node, *cheapest)) cheapest = &node;
+        best.first = cheapest->first;
+        best.firstFrame = cheapest->firstFrame;
+        best.cost = cheapest->cost;
+        bestLast = cheapest->last;
+        std::swap(layer, next);
+    }
+    for (int i = bestLast; i >= 0; i = made[static_cast<size_t>(i)].before)
+        best.moves.insert(best.moves.begin(), {made[static_cast<size_t>(i)].frame, made[static_cast<size_t>(i)].move});
+    return best;
+}
+
+std::vector<Bot::Body> Bot::Follow(const View& view, const Body& body, const Plan& plan) {
+    const Course course(view, plan.lasts);
+    std::vector<Body> path{body};
+    Body b = body;
+    size_t next = 0;
+    for (int frame = 0; frame < plan.lasts; ++frame) {
+        while (next < plan.moves.size() && plan.moves[next].first == frame)
+            Start(b, plan.moves[next++].second, course, static_cast<float>(frame) * kFrame);
+        if (!Advance(b, course, static_cast<float>(frame + 1) * kFrame)) break;
+        path.push_back(b);
+    }
+    return path;
+}
 
 float Bot::WorldSpeed() {
     auto* track = quorvane::TerrainController::Main();
@@ -30,51 +341,110 @@ float Bot::WorldSpeed() {
     const float z = track->listShowTerrain.front()->Position().z;
     if (hasPieceZ && z < lastPieceZ) {
         const float measured = (lastPieceZ - z) / static_cast<float>(engine::Time::kFrame);
-        if (measured > 1 && measured < 400) speed = speed * 0.8f + measured * 0.2f;
+        if (measured > 1 && measured < 400) speed = measured;
     }
     lastPieceZ = z;
     hasPieceZ = true;
     return speed;
 }
 
-Bot::Lane Bot::Look(engine::Vec3 feet, int lane, float reach) const {
-    Lane result;
+void Bot::Look(View& view) {
     auto* physics = game.World().Service<engine::PhysicsWorld>();
-    if (!physics) return result;
-    const float x = lane * kLaneWidth;
-    const bool centre = std::fabs(x - feet.x) < 0.5f;
-    // A lane exists where there is ground a little ahead of the hero.
-    const auto ground =
-        physics->Raycast({x, feet.y + 3, feet.z + 6}, {0, -1, 0}, 12, engine::PhysicsWorld::kAllLayers, false);
-    result.exists = centre || ground.has_value();
-    if (!result.exists) return result;
-
-    // Rays start behind the hero, so that a train alongside counts too; the hero's own colliders are skipped.
-    bool hit[3] = {};
-    float nearest[3] = {1e9f, 1e9f, 1e9f};
+    if (!physics) return;
+    engine::World& world = game.World();
+    const uint64_t now = world.GetTime().frame;
+    const uint32_t mask = ~engine::PhysicsWorld::LayerBit(world.LayerIndex("WQJ-Hero"));
+    const uint32_t floorMask = engine::PhysicsWorld::LayerBit(world.LayerIndex("WQJ-Terrain"));
     engine::Node* self = hero ? &hero->GetNode() : nullptr;
-    for (int i = 0; i < 3; ++i) {
-        const engine::Vec3 eye(x, feet.y + kEyeHeights[i], feet.z - kLookBehind);
-        for (const auto& h :
-             physics->RaycastAll(eye, {0, 0, 1}, reach + kLookBehind, engine::PhysicsWorld::kAllLayers, false)) {
-            if (self && h.node && (h.node == self || h.node->IsDescendantOf(self))) continue;
-            if (h.normal.y > 0.35f) break;  // a slope (ramp) is run up, not dodged
-            hit[i] = true;
-            nearest[i] = h.distance - kLookBehind - 1.2f;
-            break;
+    view.speed = WorldSpeed();
+    const float reach = std::clamp(view.speed * kLookAhead, kMinReach, kMaxReach);
+
+    for (int lane = -2; lane <= 2; ++lane) {
+        const float x = kLaneWidth * static_cast<float>(lane);
+        auto& floor = view.floor[LaneIndex(lane)];
+        for (float z = 0; z <= reach; z += kFloorStep)
+            floor.push_back(physics->Raycast({x, 1, z}, {0, -1, 0}, 3, floorMask, false).has_value());
+    }
+    // Rays along the track across its whole width, thin posts and the gaps between lanes included.
+    std::vector<const engine::Node*> found;
+    for (float x = -kLookWide; x <= kLookWide + 0.01f; x += kLookAcross) {
+        for (float eye : kEyes) {
+            for (const auto& h : physics->RaycastAll({x, eye, kLookFrom}, {0, 0, 1}, reach - kLookFrom, mask, false)) {
+                if (!h.node || !h.collider) continue;
+                if (self && (h.node == self || h.node->IsDescendantOf(self))) continue;
+                if (std::find(found.begin(), found.end(), h.node) != found.end()) continue;
+                found.push_back(h.node);
+                const engine::AxisBox box = h.collider->Bounds();
+                Solid solid{box.min, box.max};
+                solid.ramp = h.normal.y > 0.35f;
+                // How fast it comes: from where it was when last seen.
+                const float z = (box.min.z + box.max.z) / 2;
+                Seen& s = seen[h.node];
+                if (s.frame + 3 >= now && s.frame < now) {
+                    const float measured = (z - s.z) / (static_cast<float>(now - s.frame) * kFrame);
+                    if (std::abs(measured) < 400) {
+                        s.speed = s.known ? s.speed * 0.5f + measured * 0.5f : measured;
+                        s.known = true;
+                    } else {
+                        s.known = false;
+                    }
+                } else if (s.frame + 3 < now) {
+                    s.known = false;
+                }
+                s.z = z;
+                s.frame = now;
+                solid.speed = s.known ? s.speed + view.speed : 0;  // its own speed along the track, for now
+                view.solids.push_back(solid);
+            }
         }
     }
-    if (hit[0] && !hit[1] && !hit[2]) {
-        result.need = Need::Jump;
-        result.distance = nearest[0];
-    } else if (!hit[0] && !hit[1] && hit[2]) {
-        result.need = Need::Roll;
-        result.distance = nearest[2];
-    } else if (hit[0] || hit[1]) {
-        result.need = Need::Dodge;
-        result.distance = std::min(nearest[0], nearest[1]);
+}
+
+Bot::Body Bot::Observe(engine::Node& node) {
+    const uint64_t now = game.World().GetTime().frame;
+    const engine::Vec3 p = node.Position();
+    const JumpShape& jump = sneakers ? kSneakerJump : kPlainJump;
+    Body b;
+    b.y = p.y;
+    const int nearest = static_cast<int>(std::lround(p.x / kLaneWidth));
+    b.lane = b.from = static_cast<int8_t>(nearest);
+    if (siding && now - sideAt <= kSideFrames + 2 && std::abs(p.x - kLaneWidth * sideTarget) > 0.01f) {
+        b.lane = static_cast<int8_t>(sideTarget);
+        b.from = static_cast<int8_t>(sideTarget + (p.x < kLaneWidth * sideTarget ? -1 : 1));
+        const float step = kLaneWidth / kSideFrames;
+        b.sideLeft = static_cast<int8_t>(std::clamp(
+            static_cast<int>(std::ceil(std::abs(p.x - kLaneWidth * sideTarget) / step - 0.01f)), 1, kSideFrames));
+    } else {
+        siding = false;
     }
-    return result;
+    if (jumping) {
+        const int phase = static_cast<int>(now - jumpAt);
+        // Physics steps come 50 times a second, so a frame may pass without a step: only a height that
+        // stays put for a few frames means he has landed.
+        stillFrames = std::abs(p.y - lastY) < 1e-4f ? stillFrames + 1 : 0;
+        const bool landed = phase > jump.fallFrom + 1 && stillFrames >= 3;
+        const bool refused = phase >= 3 && p.y <= jumpBase + 1e-3f;
+        if (landed || refused || phase > 120) {
+            jumping = false;
+        } else {
+            b.mode = Body::Jump;
+            b.phase = static_cast<int16_t>(phase);
+            b.base = jumpBase;
+        }
+    }
+    if (!jumping && rolling) {
+        const int phase = static_cast<int>(now - rollAt);
+        if (phase >= kRollFrames) {
+            rolling = false;
+        } else {
+            b.mode = Body::Roll;
+            b.phase = static_cast<int16_t>(phase);
+        }
+    }
+    // Already falling: as fast as he came down since the last frame.
+    if (p.y < lastY && !(b.mode == Body::Jump && b.phase <= jump.fallFrom)) b.drop = (lastY - p.y) / kFrame;
+    lastY = p.y;
+    return b;
 }
 
 engine::Node* Bot::FindHero() {
@@ -90,56 +460,63 @@ engine::Node* Bot::FindHero() {
     return nullptr;
 }
 
-void Bot::Decide() {
-    const uint64_t now = game.World().GetTime().frame;
-    if (now < busyUntil) return;
-    engine::Node* hero = FindHero();
-    if (!hero) return;
-    const engine::Vec3 p = hero->Position();
-    const float v = WorldSpeed();
-    const float reach = std::max(20.0f, v * kLookAhead);
-    const float actAt = v * kActBefore + v * kReactionFrames * static_cast<float>(engine::Time::kFrame);
-    const int lane = static_cast<int>(std::lround(p.x / kLaneWidth));
-
-    const Lane here = Look(p, lane, reach);
-    if (std::getenv("QUORVANE_BOT_TRACE"))
-        engine::Log("bot: hero ({:.1f}, {:.1f}, {:.1f}) lane {} speed {:.1f} need {} at {:.1f} (acts at {:.1f})", p.x,
-                    p.y, p.z, lane, v, static_cast<int>(here.need), here.distance, actAt);
-    if (here.need == Need::Nothing || here.distance > actAt) return;
-
-    auto plan = [&](engine::Key key) {
-        planned.push_back({now + kReactionFrames, key});
-        busyUntil = now + kReactionFrames + kActionFrames;
-    };
-    if (here.need == Need::Jump) return plan(engine::Key::Up);
-    if (here.need == Need::Roll) return plan(engine::Key::Down);
-
-    // Dodge: the side lane that stays clear longest; a jump or roll there counts as clear enough.
-    // Side lanes are judged further ahead: a lane that is clear only briefly leads into a dead end.
-    const float sideReach = reach * kSideReach;
-    const Lane left = Look(p, lane - 1, sideReach), right = Look(p, lane + 1, sideReach);
-    auto score = [](const Lane& l) {
-        if (!l.exists) return -1.0f;
-        if (l.need == Need::Dodge && l.distance < 4) return -1.0f;  // something alongside: no way in
-        if (l.need == Need::Dodge) return l.distance;
-        return 1e6f + (l.need == Need::Nothing ? 1.0f : 0.0f);  // a jump or a roll there is as good as clear
-    };
-    const float sl = score(left), sr = score(right);
-    if (std::getenv("QUORVANE_BOT_TRACE"))
-        engine::Log("bot: dodge from {} (left {} need {} at {:.1f}, right {} need {} at {:.1f})", lane, left.exists,
-                    static_cast<int>(left.need), left.distance, right.exists, static_cast<int>(right.need),
-                    right.distance);
-    if (sl < 0 && sr < 0) return plan(engine::Key::Up);  // nowhere to go: try to hop onto it
-    plan(sl >= sr ? engine::Key::Left : engine::Key::Right);
-}
-
 std::optional<engine::Key> Bot::Step() {
-    Decide();
+    if (quorvane::Modules::statusGame != quorvane::StatusGame::play) return std::nullopt;
+    engine::Node* node = FindHero();
+    if (!node) return std::nullopt;
     const uint64_t now = game.World().GetTime().frame;
-    if (planned.empty() || planned.front().frame > now) return std::nullopt;
-    const engine::Key key = planned.front().key;
-    planned.pop_front();
-    return key;
+    // What the power-up panels on the screen tell a player: a flight carries the hero by itself, and sneakers
+    // make his jumps higher and longer.
+    using quorvane::Modules;
+    if (Modules::useRocket || Modules::useCable || Modules::useJetBall || Modules::useJumper) {
+        jumping = rolling = siding = false;
+        lastY = node->Position().y;
+        return std::nullopt;
+    }
+    sneakers = Modules::usePower;
+    View view;
+    view.sneakers = sneakers;
+    Look(view);
+    const Body body = Observe(*node);
+    if (sneakers && body.mode == Body::Jump) view.speed /= 1 + kSneakerBoost;  // the world's own speed
+    for (Solid& solid : view.solids) solid.speed -= view.speed;
+    const Plan plan = Search(view, body, kHorizon);
+    if (Trace())
+        engine::Log(
+            "bot: frame {} hero ({:.2f}, {:.2f}) lane {}->{} mode {} phase {} speed {:.1f} solids {}: "
+            "{} at +{} lives {} cost {:.2f}",
+            now, node->Position().x, node->Position().y, body.from, body.lane, static_cast<int>(body.mode), body.phase,
+            view.speed, view.solids.size(), static_cast<int>(plan.first), plan.firstFrame, plan.lasts, plan.cost);
+    if (plan.first == Move::None || plan.firstFrame > 0) return std::nullopt;
+    if (Trace()) {
+        std::string way, moves;
+        const auto path = Follow(view, body, plan);
+        for (size_t i = 0; i < path.size(); i += 6) way += fmt::format(" ({:.1f},{:.1f})", HeroX(path[i]), path[i].y);
+        for (const auto& [frame, move] : plan.moves) moves += fmt::format(" {}@{}", static_cast<int>(move), frame);
+        engine::Log("bot: presses{}; expects{}", moves, way);
+    }
+    switch (plan.first) {
+        case Move::Left:
+        case Move::Right:
+            siding = true;
+            sideAt = now;
+            sideTarget = body.lane + (plan.first == Move::Left ? -1 : 1);
+            rolling = false;
+            return plan.first == Move::Left ? engine::Key::Left : engine::Key::Right;
+        case Move::Jump:
+            jumping = true;
+            rolling = false;
+            jumpAt = now;
+            jumpBase = node->Position().y;
+            return engine::Key::Up;
+        case Move::Roll:
+            rolling = true;
+            rollAt = now;
+            return engine::Key::Down;
+        case Move::None:
+            break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace drive

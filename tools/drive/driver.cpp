@@ -287,12 +287,14 @@ bool Driver::RunBot(const Command& c, std::string& error) {
         error = "bot takes a number of seconds";
         return false;
     }
-    Bot bot(game);
+    // One autopilot for the whole script: a second `bot` goes on with what the first one has seen and done.
+    if (!bot) bot = std::make_unique<Bot>(game);
     const int total = static_cast<int>(std::lround(seconds * 60));
-    for (int frame = 0; frame < total; ++frame) {
+    int frame = 0;
+    for (; frame < total; ++frame) {
         // The run is over once the hero has crashed for good: the game leaves the play state.
         if (quorvane::Modules::statusGame == quorvane::StatusGame::over) break;
-        if (auto key = bot.Step()) {
+        if (auto key = bot->Step()) {
             game.Input().PressKey(*key);
             Frames(1);
             game.Input().ReleaseKey(*key);
@@ -300,6 +302,9 @@ bool Driver::RunBot(const Command& c, std::string& error) {
         }
         Frames(1);
     }
+    // How long the hero lasted, for the tools that tally runs.
+    std::printf("bot: %.2f s, %s\n", frame / 60.0, frame < total ? "crashed" : "still running");
+    std::fflush(stdout);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 /// Runs script commands against a headless game: input goes through the same path as a player's, frames run
 /// as fast as they can, and drawing happens only for `shot` and after `draw on`.
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
+#include "bot.h"
 #include "script.h"
 
 namespace drive {
@@ -40,6 +42,7 @@ private:
     std::vector<double> drawMs;
     int drawsMax = 0;
     int trianglesMax = 0;
+    std::unique_ptr<Bot> bot;
 };
 
 /// Parses a number of seconds; false when it is not a non-negative number.
