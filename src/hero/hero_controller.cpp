@@ -39,7 +39,7 @@ void Inherited(engine::Fields<HeroController>& fields, const char* name, V Base:
 void HeroController::Describe(engine::Fields<HeroController>& f) {
     // Catalogue record.
     QV_OWN(idHero); QV_OWN(codeBody); QV_OWN(costHero); QV_OWN(noteHero); QV_OWN(maleHero); QV_OWN(speedPercent);
-    QV_OWN(iconSale); QV_OWN(effectUnlock);
+    QV_OWN(iconSale); QV_OWN(effectUnlock); QV_OWN(modelIdelShow);
     // Tuning and parts.
     QV_OWN(aniHero); QV_OWN(numSpeedAni); QV_OWN(numSpeedAct); QV_OWN(moveLeftRight); QV_OWN(speedMoveLeftRight);
     QV_OWN(speedMoveBack); QV_OWN(pointCheckRay); QV_OWN(myCollider); QV_OWN(myBagTake); QV_OWN(myBagUse);

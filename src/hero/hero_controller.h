@@ -51,6 +51,7 @@ public:
     float speedPercent = 0;  ///< Run-speed bonus as a fraction (0.05 = +5 %).
     SpriteRef iconSale;
     engine::Ref<engine::Node> effectUnlock;
+    engine::Ref<engine::Node> modelIdelShow;  ///< The figure the character page stands on its showroom stand.
 
     // --- tuning and parts, set on the template -----------------------------------------------------------------------
     engine::Ref<engine::Animator> aniHero;

@@ -75,11 +75,13 @@ void P::LoadBoatChoose() { LoadChoose(ItemKind::boat); }
 
 void P::LoadChoose(ItemKind kind) {
     if (kind != ItemKind::hero) return LoadItemChoose(kind);
-    if (NodeRef old = heroChooseShow) {
-        old->SetActive(false);
-        GetWorld().Destroy(old.Get());
+    for (NodeRef* preview : {&heroChooseShow, &heroChooseIdle}) {
+        if (NodeRef old = *preview) {
+            old->SetActive(false);
+            GetWorld().Destroy(old.Get());
+        }
+        *preview = nullptr;
     }
-    heroChooseShow = nullptr;
     engine::Node* model = FindModel(ItemKind::hero, codeHeroChoose);
     const auto item = RecordOf(ItemKind::hero, model);
     if (!item) return;
@@ -90,6 +92,18 @@ void P::LoadChoose(ItemKind kind) {
     show->SetLocalScale(scaleShowHero);
     Modules::SetLayer(show, kPreviewLayer, true);
     HeroController& hero = *show->GetInTree<HeroController>();
+    if (hero.modelIdelShow) {
+        engine::Node* idle = GetWorld().Clone(*hero.modelIdelShow, nullptr);
+        idle->name = "ShowcaseIdle";
+        idle->SetPosition(pointShowHero);
+        idle->SetParent(Modules::containHeroConstruct.Get(), true);
+        idle->SetLocalScale(scaleIdleHero);
+        Modules::SetLayer(idle, kPreviewLayer, true);
+        idle->SetActive(true);
+        heroChooseIdle = idle;
+        // The character itself stays for the item tabs to dress; it switches itself off on its first frame.
+        hero.deactiveAfferInstan = true;
+    }
     hero.SetupShowMenu(kShowcaseNoShadow);
     show->SetActive(true);
     heroChooseShow = show;
@@ -145,6 +159,7 @@ void P::LoadItemChoose(ItemKind kind) {
             break;
     }
     show->SetActive(true);
+    ui::SetActive(heroChooseIdle, false);
     show->SetPosition(point);
     show->SetLocalScale(scale);
     previewYaw = 0;
@@ -187,7 +202,8 @@ void P::WriteBuyLabel(ItemKind kind, const ItemRecord& item) {
 }
 
 void P::Turn(float dt) {
-    NodeRef show = heroChooseShow;
+    const bool idleShown = shownTab == ItemKind::hero && heroChooseIdle && heroChooseIdle->ActiveSelf();
+    NodeRef show = idleShown ? heroChooseIdle : heroChooseShow;
     if (!show) return;
     previewYaw = std::fmod(previewYaw + speedTurnPreview * dt, 360.0f);
     // Each kind starts turned to show itself best: the face, the deck or hull from the front quarter, the

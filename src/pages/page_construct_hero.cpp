@@ -100,7 +100,7 @@ void P::Describe(engine::Fields<P>& f) {
              {"pointShowHoverbike", &P::pointShowHoverbike}, {"pointShowJetpack", &P::pointShowJetpack},
              {"pointShowBoat", &P::pointShowBoat}, {"pointShowThumHero", &P::pointShowThumHero},
              {"pointShowThumSkis", &P::pointShowThumSkis}, {"pointShowThumJetpack", &P::pointShowThumJetpack},
-             {"pointShowThumBoat", &P::pointShowThumBoat}, {"scaleShowHero", &P::scaleShowHero},
+             {"pointShowThumBoat", &P::pointShowThumBoat}, {"scaleShowHero", &P::scaleShowHero}, {"scaleIdleHero", &P::scaleIdleHero},
              {"scaleShowSkis", &P::scaleShowSkis}, {"scaleShowHoverbike", &P::scaleShowHoverbike},
              {"scaleShowBoat", &P::scaleShowBoat}, {"scaleShowJetpack", &P::scaleShowJetpack},
              {"scaleShowThumHero", &P::scaleShowThumHero}, {"scaleShowThumSkis", &P::scaleShowThumSkis},

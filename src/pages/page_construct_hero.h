@@ -34,7 +34,8 @@ public:
     NodeRef itemTempHero, itemTempSkis, itemTempJetpack, itemTempBoat;
     engine::Vec3 pointShowHero{0}, pointShowSkis{0}, pointShowHoverbike{0}, pointShowJetpack{0}, pointShowBoat{0};
     engine::Vec3 pointShowThumHero{0}, pointShowThumSkis{0}, pointShowThumJetpack{0}, pointShowThumBoat{0};
-    engine::Vec3 scaleShowHero{1}, scaleShowSkis{1}, scaleShowHoverbike{1}, scaleShowBoat{1}, scaleShowJetpack{1};
+    engine::Vec3 scaleShowHero{1}, scaleIdleHero{1}, scaleShowSkis{1}, scaleShowHoverbike{1}, scaleShowBoat{1},
+        scaleShowJetpack{1};
     engine::Vec3 scaleShowThumHero{1}, scaleShowThumSkis{1}, scaleShowThumJetpack{1}, scaleShowThumBoat{1};
     engine::Vec3 pointShowEffect{0};  ///< Where a purchase bursts, in the showroom.
     engine::Color colorError{1, 0, 0, 1};
@@ -48,9 +49,10 @@ public:
     float originPointJump = 0, timeRunJump = 0;
     float speedTurnPreview = 30;  ///< Degrees per second the preview turns on its stand.
     NodeRef butTrialHero, butTrialSkis, butTrialJetpack, butTrialBoat;
-    NodeRef heroChooseShow;
-    NodeRef parUnlockB;    ///< The sparkle an entry gets when its item is bought or tried.
-    NodeRef effectUnlock;  ///< The burst in the showroom when an item is bought.
+    NodeRef heroChooseShow;  ///< The chosen character, dressed on the item tabs.
+    NodeRef heroChooseIdle;  ///< Its showcase figure, the only one seen on the character tab.
+    NodeRef parUnlockB;      ///< The sparkle an entry gets when its item is bought or tried.
+    NodeRef effectUnlock;    ///< The burst in the showroom when an item is bought.
     std::string codeHeroChoose = "001", codeSkisChoose = "001", codeJetpackChoose = "001", codeBoatChoose = "001";
     std::string selectedCode;
     NodeRef selectedCharacter;
