@@ -54,13 +54,12 @@ constexpr float kLookAhead = 2.6f;  ///< Seconds of track ahead.
 constexpr float kMinReach = 70;
 constexpr float kMaxReach = 170;
 constexpr float kEyes[] = {0.25f, 0.9f, 1.6f, 2.4f, 3.2f, 4.0f, 4.8f, 5.7f};  ///< Heights of the rays.
-constexpr float kFloorStep = 3;
-constexpr float kLookWide = 12.4f;   ///< Half the width the rays cover.
-constexpr float kLookAcross = 0.4f;  ///< Between two rays side by side.
-constexpr int kHorizon = 150;        ///< Frames planned ahead.
-constexpr int kDecideEvery = 3;      ///< Frames between two moments a move may start...
-constexpr int kDecideFar = 60;       ///< ...and from here on, twice that.
-constexpr float kMargin = 0.35f;     ///< Room kept between the hero and anything solid, along z.
+constexpr float kLookWide = 12.4f;                                            ///< Half the width the rays cover.
+constexpr float kLookAcross = 0.4f;                                           ///< Between two rays side by side.
+constexpr int kHorizon = 150;                                                 ///< Frames planned ahead.
+constexpr int kDecideEvery = 3;   ///< Frames between two moments a move may start...
+constexpr int kDecideFar = 60;    ///< ...and from here on, twice that.
+constexpr float kMargin = 0.35f;  ///< Room kept between the hero and anything solid, along z.
 constexpr float kSideMargin = 0.15f;
 
 // What a way costs: every move, and time spent in the outer lanes.
@@ -110,7 +109,7 @@ public:
         if (lane < -2 || lane > 2) return false;
         const auto& floor = view.floor[LaneIndex(lane)];
         if (floor.empty()) return true;
-        const size_t i = static_cast<size_t>(std::max(0.0f, view.speed * t / kFloorStep));
+        const size_t i = static_cast<size_t>(std::max(0.0f, view.speed * t / Bot::kFloorStep));
         return i >= floor.size() || floor[i];
     }
 
@@ -362,7 +361,7 @@ void Bot::Look(View& view) {
     for (int lane = -2; lane <= 2; ++lane) {
         const float x = kLaneWidth * static_cast<float>(lane);
         auto& floor = view.floor[LaneIndex(lane)];
-        for (float z = 0; z <= reach; z += kFloorStep)
+        for (float z = 0; z <= reach; z += Bot::kFloorStep)
             floor.push_back(physics->Raycast({x, 1, z}, {0, -1, 0}, 3, floorMask, false).has_value());
     }
     // Rays along the track across its whole width, thin posts and the gaps between lanes included.

@@ -50,6 +50,8 @@ public:
         float ahead = 0;    ///< How much further than the world's speed alone has carried him (sneaker jumps).
     };
 
+    static constexpr float kFloorStep = 3;  ///< Between two looks for a floor along a lane.
+
     /// The track ahead as seen at one moment: the solids, and which lanes have a floor where.
     struct View {
         std::vector<Solid> solids;
