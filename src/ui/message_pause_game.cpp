@@ -104,7 +104,7 @@ void MessagePauseGame::UpdateLanguages() {
 
 void MessagePauseGame::ShowMessageBox() {
     closing = false;
-    openedFrame = GetWorld().GetTime().frame;
+    escape.Open(GetWorld());
     UpdateLanguages();
     GetWorld().SetTimeScale(0);
     ui::StopLoop(Modules::containMainGame);
@@ -119,7 +119,7 @@ void MessagePauseGame::ButtonCloseClick() {
 }
 
 void MessagePauseGame::OnFrame() {
-    if (ui::EscapePressed(GetWorld(), openedFrame)) ButtonCloseClick();
+    if (escape.Take(GetWorld())) ButtonCloseClick();
 }
 
 void MessagePauseGame::ButtonHomeClick() {

@@ -6,6 +6,7 @@
 /// whose end sets the time scale back to 1. A second press while the box closes starts no second countdown. The
 /// boxes' animations and the countdown run on real time.
 #include "engine/scene/component.h"
+#include "ui/page_routing.h"
 
 namespace quorvane {
 
@@ -60,8 +61,8 @@ public:
 private:
     void OnFrame() override;
 
-    bool closing = false;      ///< Resume or home was pressed: the box is on its way out.
-    uint64_t openedFrame = 0;  ///< The escape that opened the box must not also close it.
+    bool closing = false;  ///< Resume or home was pressed: the box is on its way out.
+    ui::EscapeKey escape;  ///< The escape that opened the box must not also close it.
 };
 
 /// Starts the resume countdown of a box that closes toward the run: its own countdown box, else the main page's.

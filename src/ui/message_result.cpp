@@ -81,11 +81,11 @@ void Modules::ShowBonusFirst() {
 
 void MessageBonusFirst::OnActivate() {
     closed = false;
-    openedFrame = GetWorld().GetTime().frame;
+    escape.Open(GetWorld());
 }
 
 void MessageBonusFirst::OnFrame() {
-    if (ui::EscapePressed(GetWorld(), openedFrame)) ButtonCloseBox();
+    if (escape.Take(GetWorld())) ButtonCloseBox();
 }
 
 void MessageBonusFirst::ButtonCloseBox() {
@@ -161,11 +161,11 @@ void MessageResultOnline::ButtonOkayClick() {
 
 void MessageResultOnline::OnActivate() {
     closed = false;
-    openedFrame = GetWorld().GetTime().frame;
+    escape.Open(GetWorld());
 }
 
 void MessageResultOnline::OnFrame() {
-    if (ui::EscapePressed(GetWorld(), openedFrame)) ButtonCloseBox();
+    if (escape.Take(GetWorld())) ButtonCloseBox();
 }
 
 void MessageResultOnline::ButtonCloseBox() {

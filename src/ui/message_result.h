@@ -2,9 +2,8 @@
 /// The boxes between a death and game over: the one-time bonus of the first game over, and the result box of a
 /// run that overtook a rival, the week's leader or the player's own best, shown with the hero's winning pose on
 /// a backdrop that `ColorBGWinLose` colours. Each decides once per showing; a second press does nothing.
-#include <cstdint>
-
 #include "engine/scene/component.h"
+#include "ui/page_routing.h"
 
 namespace quorvane {
 
@@ -20,7 +19,7 @@ private:
     void OnActivate() override;
     void OnFrame() override;
     bool closed = false;
-    uint64_t openedFrame = 0;
+    ui::EscapeKey escape;
 };
 
 class MessageResultOnline : public engine::Component {
@@ -40,7 +39,7 @@ private:
     void OnActivate() override;
     void OnFrame() override;
     bool closed = false;
-    uint64_t openedFrame = 0;
+    ui::EscapeKey escape;
 };
 
 /// Colours the result backdrop's two looks for a win or a loss.

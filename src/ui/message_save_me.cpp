@@ -114,10 +114,10 @@ void MessageSaveMe::OnPhysicsStep() {
     GetNode().SetActive(false);
 }
 
-void MessageSaveMe::OnActivate() { openedFrame = GetWorld().GetTime().frame; }
+void MessageSaveMe::OnActivate() { escape.Open(GetWorld()); }
 
 void MessageSaveMe::OnFrame() {
-    if (ui::EscapePressed(GetWorld(), openedFrame)) PanelOutsideClick(true);
+    if (escape.Take(GetWorld())) PanelOutsideClick(true);
 }
 
 void MessageSaveMe::ButtonSaveMeClick() {

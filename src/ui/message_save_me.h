@@ -7,9 +7,8 @@
 /// or the end of the count decides it, and every later press, tap or advert callback of that offer is ignored.
 /// A video that fails or is closed early gives the offer back, counting afresh. Lives on the save-me box of the
 /// main scene; the hero opens it after his death delay.
-#include <cstdint>
-
 #include "engine/scene/component.h"
+#include "ui/page_routing.h"
 
 namespace quorvane {
 
@@ -64,7 +63,7 @@ private:
     int maxTime = 0;
     bool decided = false;     ///< This death's outcome is chosen.
     unsigned offerCount = 0;  ///< Tells a late advert callback from the current offer.
-    uint64_t openedFrame = 0;
+    ui::EscapeKey escape;
 };
 
 /// The not-enough-keys box: the revive's price and the keys owned, with pay and decline.

@@ -38,7 +38,7 @@ void PageHighScore::ChangeAllLanguage() {
 
 void PageHighScore::CallStart() {
     leaving = false;
-    startedFrame = GetWorld().GetTime().frame;
+    escape.Open(GetWorld());
     TaskData::HandleTask(kNewBestTask, 1, 1, 0);
     ChangeAllLanguage();
     if (textHighScore)
@@ -67,7 +67,7 @@ void PageHighScore::OnFrame() {
     if (NodeRef hero = myHero)
         hero->SetPosition(
             engine::MoveToward(hero->Position(), pointShowHero, speedMove * GetWorld().GetTime().deltaTime));
-    if (ui::EscapePressed(GetWorld(), startedFrame)) TapToContinue();
+    if (escape.Take(GetWorld())) TapToContinue();
 }
 
 void PageHighScore::TapToContinue() {

@@ -2,9 +2,8 @@
 /// The page after a run that beat the best score: "NEW HIGH SCORE", the best counting up, the equipped hero
 /// running into view, and "Tap to continue", which (like escape) hands over to the pages after a run. On the
 /// child "MainCamera" of its container; the hero model stays under the hidden container until the next visit.
-#include <cstdint>
-
 #include "engine/scene/component.h"
+#include "ui/page_routing.h"
 
 namespace quorvane {
 
@@ -27,7 +26,7 @@ public:
 private:
     void OnFrame() override;
     bool leaving = false;
-    uint64_t startedFrame = 0;  ///< The escape that ended the run's last box doesn't also leave this page.
+    ui::EscapeKey escape;
 };
 
 }  // namespace quorvane

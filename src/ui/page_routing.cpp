@@ -37,10 +37,19 @@ void OpenBox(const NodeRef& box) {
 
 void CloseBox(const NodeRef& box) { FireTrigger(box, "TriClose"); }
 
-bool EscapePressed(engine::World& world, uint64_t openedFrame) {
-    if (world.GetTime().frame == openedFrame) return false;
+void EscapeKey::Open(const engine::World& world) {
+    openedFrame = world.GetTime().frame;
+    due = false;
+}
+
+bool EscapeKey::Take(const engine::World& world) {
+    if (due) {
+        due = false;
+        return true;
+    }
     const auto* input = world.Service<engine::Input>();
-    return input && input->KeyPressed(engine::Key::Escape);
+    due = input && input->KeyPressed(engine::Key::Escape) && world.GetTime().frame != openedFrame;
+    return false;
 }
 
 bool IsBoxOpen(const NodeRef& box) { return box && box->ActiveSelf(); }

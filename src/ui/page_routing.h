@@ -24,9 +24,19 @@ namespace ui {
 
 void OpenBox(const NodeRef& box);
 void CloseBox(const NodeRef& box);
-/// The escape key went down in this frame, and not in `openedFrame`: a box runs its close action then, but the
-/// press that opened a box (or whatever opened it in the same frame) doesn't close it again.
-bool EscapePressed(engine::World& world, uint64_t openedFrame);
+/// The escape key of a box or a page, which runs its close or home action. A press acts one frame after it went
+/// down, so that the box or page that the action opens doesn't take the same press as its own; and the press
+/// that opened a box doesn't close it again. `Open` when the box or page is shown, `Take` once per frame.
+class EscapeKey {
+public:
+    void Open(const engine::World& world);
+    /// True in the frame after a press that counts.
+    bool Take(const engine::World& world);
+
+private:
+    uint64_t openedFrame = 0;
+    bool due = false;
+};
 /// The box's own active flag: open, or closing.
 bool IsBoxOpen(const NodeRef& box);
 /// Fires a trigger on the animator of a node, when it has one.

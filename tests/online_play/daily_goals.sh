@@ -38,16 +38,19 @@ fail() {
     exit 1
 }
 
+# The stand-in server's records of that day.
 cat >"$work/first.txt" <<'SCRIPT'
 until scene MainGame 30
-wait 3
+until dataMissionsUse 20260107;1;1;12;1;2 30
+until dataChallengeUse 20260107;1;TRACK;5;1,3 30
 get dataMissionsUse
 get dataChallengeUse
 tap ButtonMissionsClick
 wait 0.6
 screen
 tap ButtonApplyCancelClick
-wait 3
+until dataMissionsNew 20260107;1;1;12;1;2 30
+wait 1
 get dataMissionsUse
 get dataMissionsNew
 key escape

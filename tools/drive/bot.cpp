@@ -103,6 +103,7 @@ public:
 
     float Speed() const { return view.speed; }
     bool Sneakers() const { return view.sneakers; }
+    float FloorHeight() const { return view.floorHeight; }
     const JumpShape& Jump() const { return view.sneakers ? kSneakerJump : kPlainJump; }
 
     bool FloorAt(int lane, float t) const {
@@ -162,7 +163,7 @@ bool Advance(Bot::Body& b, const Course& course, float t) {
     if (b.sideLeft > 0 && --b.sideLeft == 0) b.from = b.lane;
     const float x = HeroX(b);
     const int lane = static_cast<int>(std::lround(x / kLaneWidth));
-    const float floor = course.FloorAt(lane, t) ? 0.0f : -1e9f;
+    const float floor = course.FloorAt(lane, t) ? course.FloorHeight() : -1e9f;
     const float height = b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight;
 
     ++b.phase;
@@ -196,7 +197,7 @@ bool Grounded(const Bot::Body& b, const Course& course, float t) {
     if (b.mode == Bot::Body::Jump) return false;
     const float x = HeroX(b);
     const int lane = static_cast<int>(std::lround(x / kLaneWidth));
-    const float floor = course.FloorAt(lane, t) ? 0.0f : -1e9f;
+    const float floor = course.FloorAt(lane, t) ? course.FloorHeight() : -1e9f;
     const float ground = std::max(floor, course.At(x, b.y, kStandHeight, t, b.ahead).support);
     return std::abs(ground - b.y) < 0.05f;
 }
@@ -477,6 +478,8 @@ std::optional<engine::Key> Bot::Step() {
     view.sneakers = sneakers;
     Look(view);
     const Body body = Observe(*node);
+    // Running on ground lower than the track's (water, a sunken stretch): that is his floor for now.
+    if (body.mode != Body::Jump && body.drop == 0 && body.y < 0) view.floorHeight = body.y;
     if (sneakers && body.mode == Body::Jump) view.speed /= 1 + kSneakerBoost;  // the world's own speed
     for (Solid& solid : view.solids) solid.speed -= view.speed;
     const Plan plan = Search(view, body, kHorizon);

@@ -58,6 +58,7 @@ public:
         std::vector<bool> floor[5];  ///< Per lane -2..2, floor under it every kFloorStep from the hero on.
         float speed = 0;             ///< The world's speed toward the hero.
         bool sneakers = false;       ///< Sneakers are on: higher, longer jumps.
+        float floorHeight = 0;       ///< Where the floor is, when it is there.
     };
 
     struct Plan {

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "meta/meta_hooks.h"
 #include "meta/pages/page_text.h"
 #include "meta/task_data.h"
 #include "state/modules.h"
@@ -195,6 +196,13 @@ void MessageTaskController::Describe(engine::Fields<MessageTaskController>& f) {
 }
 
 void MessageTaskController::OnStart() { ui::SetActive(messageBox, false); }
+
+void MessageTaskController::OnFrame() {
+    // Toasts belong to the run: one still up when the run ends does not linger over the menu's boxes.
+    if (CallHook(metaHooks.playDisplayShown)) return;
+    ui::SetActive(messageBox, false);
+    ui::SetActive(messageRemid, false);
+}
 
 void MessageTaskController::ShowMessageTask(int indexTask) {
     if (!ui::IsActive(Modules::containMainGame)) return;

@@ -58,6 +58,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
 };
 
 /// The text of task `task` in the current language.
