@@ -15,6 +15,6 @@ wait 2
 shot $out/menu.png
 tap ClickPlayGame
 wait 2.5
-bot 6
+bot 17
 shot $out/run.png
 SCRIPT

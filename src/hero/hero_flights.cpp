@@ -179,6 +179,13 @@ void HeroController::CatchFlyCam() {
 
     Modules::coinPlayer += kDroneCoins;
     SetLabelText(Modules::textCoinPlay.Get(), std::to_string(Modules::coinPlayer));
+    if (Modules::mesDiamondIncrease && Modules::containMesBoom) {
+        // The floating "+200" under the run's coins; it removes itself once it has faded.
+        engine::Node* gain = GetWorld().Clone(*Modules::mesDiamondIncrease, Modules::containMesBoom.Get());
+        gain->SetLocalPosition(engine::Vec3(0));
+        gain->SetActive(true);
+        SetLabelText(gain->FindDescendant("TextXPoint"), "+" + std::to_string(kDroneCoins));
+    }
     if (Modules::effectCatchFlyCam) {
         engine::Node* burst = GetWorld().Clone(*Modules::effectCatchFlyCam, nullptr);
         burst->SetPosition(where);
