@@ -60,6 +60,7 @@ void ListCharacterUse::Describe(engine::Fields<ListCharacterUse>& f) {
     f.Link("listSkisUse", &ListCharacterUse::listSkisUse);
     f.Link("listJetpackUse", &ListCharacterUse::listJetpackUse);
     f.Link("listBoatUse", &ListCharacterUse::listBoatUse);
+    f.Value("listIcon", &ListCharacterUse::listIcon);
 }
 
 void ListCharacterUse::OnCreate() {

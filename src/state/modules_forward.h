@@ -34,6 +34,11 @@ using StringList = std::vector<std::string>;
 struct IconHoverBuy {
     std::string code;
     SpriteRef icon;
+
+    static void Describe(engine::Fields<IconHoverBuy>& fields) {
+        fields.Value("code", &IconHoverBuy::code);
+        fields.Value("icon", &IconHoverBuy::icon);
+    }
 };
 
 /// A country's flag by two-letter code.
