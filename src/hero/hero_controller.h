@@ -306,6 +306,8 @@ public:
     /// The ends of the two stretches; `typeAni` 0 falls, 1 dies backward, 2 stands idle. Ignored while one runs.
     void SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam);
     void SetDownTempleRun(int typeAni, float timeDelay, bool stopCam);
+    /// What both stretch ends share: the hero's clip of `typeAni` and the cover over the change.
+    void BeginStretchEnd(int typeAni);
     void OverBonusRoad();
     void OverTempleRun();
     void CheckEffectBonusDone();

@@ -80,12 +80,7 @@ void HeroController::SetAniAddBonus() {
     CallAniNew(aniRunBonus, TypeAniRun::runBonus, false, 1, 0, -1);
 }
 
-void HeroController::SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam) {
-    if (Modules::statusGame == StatusGame::bonusEffect) return;
-    Modules::statusGame = StatusGame::bonusEffect;
-    if (stopCam)
-        if (auto* camera = Camera()) camera->StopAllowFollow();
-    overBonusRoad = true;
+void HeroController::BeginStretchEnd(int typeAni) {
     switch (static_cast<EndClip>(typeAni)) {
         case EndClip::dieBack:
             CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1);
@@ -98,6 +93,15 @@ void HeroController::SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam
             break;
     }
     if (Modules::panelBGEffectBonus) Modules::panelBGEffectBonus->SetActive(true);
+}
+
+void HeroController::SetDownBonusRoad(int typeAni, float timeDelay, bool stopCam) {
+    if (Modules::statusGame == StatusGame::bonusEffect) return;
+    Modules::statusGame = StatusGame::bonusEffect;
+    if (stopCam)
+        if (auto* camera = Camera()) camera->StopAllowFollow();
+    overBonusRoad = true;
+    BeginStretchEnd(typeAni);
     if (timeDelay != 0) {
         After("OverBonusRoad", timeDelay, [this] { OverBonusRoad(); });
     } else {
@@ -111,18 +115,7 @@ void HeroController::SetDownTempleRun(int typeAni, float timeDelay, bool stopCam
     if (stopCam)
         if (auto* camera = Camera()) camera->StopAllowFollow();
     HideFlyCam();
-    switch (static_cast<EndClip>(typeAni)) {
-        case EndClip::dieBack:
-            CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1, 0, -1);
-            break;
-        case EndClip::idle:
-            CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, kIdleCap);
-            break;
-        default:
-            SetAniFalling();
-            break;
-    }
-    if (Modules::panelBGEffectBonus) Modules::panelBGEffectBonus->SetActive(true);
+    BeginStretchEnd(typeAni);
     if (timeDelay != 0) {
         After("OverTempleRun", timeDelay, [this] { OverTempleRun(); });
     } else {

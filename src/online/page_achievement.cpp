@@ -366,15 +366,7 @@ void PageAchievement::OnFrame() {
 
 void PageAchievement::ButtonPlayClick() {
     ui::PlaySound(Modules::audioTapPlay);
-    Modules::autoTapPlay = true;
-    ui::SetActive(Modules::containMainGame, true);
-    ui::SetActive(Modules::containAchievement, false);
-    PageMainGame* main = ui::MainPage();
-    if (!main) return;
-    if (Modules::statusGame == StatusGame::over)
-        main->ResetGame();
-    else
-        main->CheckTapNow();
+    ui::PlayFromPage(Modules::containAchievement);
 }
 
 void PageAchievement::ButtonGoHomeClick() {

@@ -180,15 +180,7 @@ void PageRank::OnFrame() {
 
 void PageRank::ButtonPlayClick() {
     ui::PlaySound(Modules::audioTapPlay);
-    Modules::autoTapPlay = true;
-    ui::SetActive(Modules::containMainGame, true);
-    ui::SetActive(Modules::containRank, false);
-    PageMainGame* main = ui::MainPage();
-    if (!main) return;
-    if (Modules::statusGame == StatusGame::over)
-        main->ResetGame();
-    else
-        main->CheckTapNow();
+    ui::PlayFromPage(Modules::containRank);
 }
 
 void PageRank::ButtonGoHomeClick() {

@@ -152,11 +152,9 @@ void P::Leave(const NodeRef& to) {
 
 void P::ButtonPlayClick() {
     ui::PlaySound(Modules::audioButton);
-    Modules::autoTapPlay = true;
-    const bool rebuild = Modules::statusGame == StatusGame::over;
-    Leave(nullptr);
-    if (!rebuild)
-        if (auto* page = ui::MainPage()) page->CheckTapNow();
+    Modules::useRocket = false;
+    Modules::useBoat = false;
+    ui::PlayFromPage(Modules::containHeroConstruct);
 }
 
 void P::ButtonGoHomeClick() {

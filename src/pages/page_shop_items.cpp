@@ -230,11 +230,7 @@ void S::ButtonUpgradesClick() {
 
 void S::ButtonPlayClick() {
     ui::PlaySound(Modules::audioTapPlay);
-    Modules::autoTapPlay = true;
-    const bool rebuild = Modules::statusGame == StatusGame::over;
-    ui::ReturnHome(Modules::containShopItem);
-    if (!rebuild)
-        if (auto* page = ui::MainPage()) page->CheckTapNow();
+    ui::PlayFromPage(Modules::containShopItem);
 }
 
 void S::ButtonGoHomeClick() {

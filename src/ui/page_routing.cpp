@@ -77,4 +77,13 @@ void ReturnHome(const NodeRef& from) {
     if (auto* page = MainPage()) page->ResetGame();
 }
 
+void PlayFromPage(const NodeRef& from) {
+    Modules::autoTapPlay = true;
+    // After a run the reset to the menu starts the run by itself, through `autoTapPlay`.
+    const bool afterRun = Modules::statusGame == StatusGame::over;
+    ReturnHome(from);
+    if (afterRun) return;
+    if (auto* page = MainPage()) page->CheckTapNow();
+}
+
 }  // namespace quorvane::ui

@@ -47,6 +47,9 @@ void FireTrigger(const NodeRef& node, const char* trigger);
 bool ShowPage(const NodeRef& from, const NodeRef& to);
 /// Hides `from` and returns to the main page, resetting it to the menu after a run.
 void ReturnHome(const NodeRef& from);
+/// A page's play button: hides `from`, returns to the main page (reset to the menu after a run) and starts the next
+/// run from there.
+void PlayFromPage(const NodeRef& from);
 /// The main page's component, found under the main container's "CamContent"; null before the main scene.
 PageMainGame* MainPage();
 

@@ -7,22 +7,9 @@ set -euo pipefail
 driver=$1
 server=$2
 work=$(mktemp -d)
-server_pid=""
-stop_server() {
-    [ -n "$server_pid" ] || return 0
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-    server_pid=""
-}
-trap 'stop_server; rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib/stand_in.sh"
 now=2026-01-07T12:00:00
-"$server" --port 0 --data-dir "$work/server" --now "$now" >"$work/server.out" 2>"$work/server.err" &
-server_pid=$!
-for _ in $(seq 50); do
-    grep -q listening "$work/server.out" 2>/dev/null && break
-    sleep 0.1
-done
-url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.out")
+start_server "$now"
 
 play() {  # play SCRIPT_FILE: the driver's output goes to $work/out
     "$driver" --data-dir "$work/game" --seed 4 --now "$now" --server "$url" "$1" >"$work/out" 2>&1 || {

@@ -8,17 +8,10 @@ server=$2
 packer=$(dirname "$driver")/quorvane-pack-pieces
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-server_pid=""
-trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib/stand_in.sh"
 bundle=$work/server/AssetBundles/Android/terrainsdata
 
-"$server" --port 0 --data-dir "$work/server" >"$work/server.out" 2>&1 &
-server_pid=$!
-for _ in $(seq 50); do
-    grep -q listening "$work/server.out" 2>/dev/null && break
-    sleep 0.1
-done
-url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.out")
+start_server
 
 printf 'until scene MainGame 40\nwait 0.5\n' >"$work/start.txt"
 start() {  # start EXPECTED_LOG_LINE

@@ -7,26 +7,9 @@ set -euo pipefail
 driver=$1
 server=$2
 work=$(mktemp -d)
-server_pid=""
-stop_server() {
-    [ -n "$server_pid" ] || return 0
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-    server_pid=""
-}
-trap 'stop_server; rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib/stand_in.sh"
 # English systems: both players' first guess of their country is "US", so they share a country board.
 export LANG=en_US.UTF-8
-
-start_server() {  # start_server NOW
-    "$server" --port 0 --data-dir "$work/server" --now "$1" >"$work/server.out" 2>"$work/server.err" &
-    server_pid=$!
-    for _ in $(seq 50); do
-        grep -q listening "$work/server.out" 2>/dev/null && break
-        sleep 0.1
-    done
-    url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/server.out")
-}
 
 play() {  # play PLAYER NOW SCRIPT_FILE: the driver's output goes to $work/PLAYER.out
     "$driver" --data-dir "$work/$1" --seed 3 --now "$2" --server "$url" "$3" >"$work/$1.out" 2>&1 || {
