@@ -53,15 +53,6 @@ TEST(PrizeRules, CapsNeverLowerAndTheWheelsBoardsAreFree) {
     EXPECT_EQ(Modules::totalSkis, 9999);
 }
 
-class RecordingPage : public engine::Component {
-public:
-    int starts = 0;
-    static void Describe(engine::Fields<RecordingPage>& fields) {
-        fields.Handler("CallStart", &RecordingPage::CallStart);
-    }
-    void CallStart() { ++starts; }
-};
-
 constexpr const char* kScene = R"({"nodes": [
   {"name": "containMainGame"},
   {"name": "containAchievement", "active": false, "children": [
@@ -88,9 +79,7 @@ class RewardPagesTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        static bool registered = false;
-        if (!registered) engine::Registry::Instance().Register<RecordingPage>("RecordingPage");
-        registered = true;
+        RegisterRecordingPage();
         Load(kScene);
         for (auto [ref, name] : {std::pair{&Modules::containMainGame, "containMainGame"},
                                  {&Modules::containAchievement, "containAchievement"},

@@ -9,16 +9,6 @@
 namespace quorvane::test {
 namespace {
 
-/// Stands for a page of another part of the game.
-class RecordingPage : public engine::Component {
-public:
-    int starts = 0;
-    static void Describe(engine::Fields<RecordingPage>& fields) {
-        fields.Handler("CallStart", &RecordingPage::CallStart);
-    }
-    void CallStart() { ++starts; }
-};
-
 constexpr const char* kScene = R"({"nodes": [
   {"name": "containMainGame", "children": [{"name": "CamContent", "children": [
     {"name": "Page", "components": [{"type": "PageMainGame", "containUIMenu": "containMainGame/CamContent/Page/Menu",
@@ -33,9 +23,7 @@ class RoutingTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        static bool registered = false;
-        if (!registered) engine::Registry::Instance().Register<RecordingPage>("RecordingPage");
-        registered = true;
+        RegisterRecordingPage();
         Load(kScene);
         Frame();
         Modules::totalScore = 1000;

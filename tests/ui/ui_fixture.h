@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/platform/adverts.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "state/modules.h"
@@ -18,6 +19,25 @@
 #include "ui/ui_hooks.h"
 
 namespace quorvane::test {
+
+/// Stands for a page of another part of the game: counts the calls of its `CallStart`.
+class RecordingPage : public engine::Component {
+public:
+    int starts = 0;
+    static void Describe(engine::Fields<RecordingPage>& fields) {
+        fields.Handler("CallStart", &RecordingPage::CallStart);
+    }
+    void CallStart() { ++starts; }
+};
+
+/// Registers `RecordingPage` under its own name, once per test program.
+inline void RegisterRecordingPage() {
+    static const bool registered = [] {
+        engine::Registry::Instance().Register<RecordingPage>("RecordingPage");
+        return true;
+    }();
+    (void)registered;
+}
 
 class UiTest : public ::testing::Test {
 protected:
