@@ -57,8 +57,11 @@ void ShowCount(engine::Node& button, int count) {
 std::vector<ButtonItemBuy*> Buttons() {
     std::vector<ButtonItemBuy*> buttons;
     if (!Modules::containButtonBuy) return buttons;
-    for (size_t i = 0; i < Modules::containButtonBuy->ChildCount(); ++i)
-        if (auto* button = Modules::containButtonBuy->Child(i)->Get<ButtonItemBuy>()) buttons.push_back(button);
+    for (size_t i = 0; i < Modules::containButtonBuy->ChildCount(); ++i) {
+        engine::Node* child = Modules::containButtonBuy->Child(i);
+        if (child->IsDestroying()) continue;
+        if (auto* button = child->Get<ButtonItemBuy>()) buttons.push_back(button);
+    }
     return buttons;
 }
 
@@ -208,9 +211,9 @@ void CreateButtonItemBuys() {
 }
 
 void ReCreateButtonItemBuys() {
-    if (Modules::containButtonBuy)
-        while (Modules::containButtonBuy->ChildCount() > 0)
-            Modules::containButtonBuy->GetWorld().Destroy(Modules::containButtonBuy->Child(0));
+    // The old buttons go at the end of the frame, so each is queued once; they stay children until then.
+    if (engine::Node* contain = Modules::containButtonBuy.Get())
+        for (size_t i = 0; i < contain->ChildCount(); ++i) contain->GetWorld().Destroy(contain->Child(i));
     CreateButtonItemBuys();
 }
 

@@ -107,6 +107,16 @@ TEST_F(PowerUpHud, ANewHeadStartButtonShowsTheLockAsItIsNow) {
     }
 }
 
+// The buttons are made again when the counts change during a pause; the old ones must go, and the frame must end.
+TEST_F(PowerUpHud, MakingTheButtonsAgainRemovesTheOldOnes) {
+    const engine::Node& source = *hud->FindDescendant("BuyButton");
+    CopyButtonItemBuy(source, 0, 120, {}, 2, "headStart");
+    CopyButtonItemBuy(source, 0, 0, {}, 1, "scoreBooster");
+    ReCreateButtonItemBuys();
+    Frame();
+    EXPECT_EQ(Modules::containButtonBuy->ChildCount(), 0u);  // no main page here to make new ones
+}
+
 TEST_F(PowerUpHud, ACoinLossCountsInFullShowsItsMinusAndRemovesItself) {
     Modules::coinPlayer = 40;
     ExploTrapBoom(100);
