@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFolders[] = {"models/props",  "models/harbour", "pieces/harbour", "models/canyon",
-                                "models/sky",    "pieces/canyon",  "models/lantern", "pieces/lantern"};
+const char* const kFolders[] = {"models/props", "models/harbour", "pieces/harbour", "models/canyon",
+                                "models/sky",   "pieces/canyon",  "models/lantern", "pieces/lantern"};
 
 /// Floors wider than these hold four and five lanes.
 constexpr float kFourLaneFloor = 15;
