@@ -28,9 +28,9 @@ start() {  # start EXPECTED_LOG_LINE
 
 start "the server has no bundle; the shipped pieces serve"
 "$packer" --out "$bundle" --scene "$root/assets/scenes/LoadData.json" >/dev/null
-start "54 pieces from the bundle"
+start "55 pieces from the bundle"
 [ -n "$(ls "$work/game/downloads")" ] || { echo "the bundle was not kept"; exit 1; }
-start "54 pieces from the bundle"
+start "55 pieces from the bundle"
 head -c 3000 /dev/urandom >"$bundle"  # a new version, and a damaged one
 start "the bundle is refused"
 echo "piece bundle: downloaded, kept, and refused when damaged"
