@@ -1,5 +1,6 @@
 // The game with a window: real-time frames of 1/60 s. The loop catches up a few frames at most after a stall
-// and otherwise waits, so the game plays the same on any display.
+// and otherwise waits, so the game plays the same on any display. While the window is minimised the game stands
+// still, as a phone's game does in the background, and goes on from where it was when the window comes back.
 
 #include <chrono>
 #include <cstdio>
@@ -16,9 +17,19 @@ int main(int argc, char** argv) {
         constexpr double kFrame = 1.0 / 60.0;
         constexpr int kMostCatchUp = 4;
         auto last = Clock::now();
+        constexpr auto kMinimisedPoll = std::chrono::milliseconds(50);
         double backlog = 0;
+        bool minimised = false;
         while (!game.Input().QuitRequested()) {
-            engine::PumpSdlEvents(game.Input());
+            const engine::WindowEvents events = engine::PumpSdlEvents(game.Input());
+            if (events.minimised) minimised = true;
+            if (events.restored) minimised = false;
+            if (minimised) {
+                std::this_thread::sleep_for(kMinimisedPoll);
+                last = Clock::now();
+                backlog = 0;
+                continue;
+            }
             const auto now = Clock::now();
             backlog += std::chrono::duration<double>(now - last).count();
             last = now;

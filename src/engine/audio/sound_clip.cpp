@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/synth/render.h"
 #include "engine/audio/synth/score.h"
@@ -16,6 +20,8 @@ static_assert(SoundClip::kSampleRate == synth::kSampleRate);
 namespace {
 constexpr std::string_view kFolder = "sounds";
 constexpr std::string_view kExtension = ".txt";
+/// Clips synthesised side by side at start-up.
+constexpr size_t kMostClipsInFlight = 6;
 
 std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> cache;
@@ -37,16 +43,28 @@ std::shared_ptr<const SoundClip> SoundClip::Load(std::string_view name) {
 }
 
 void SoundClip::Preload(const std::vector<std::string>& names) {
-    // Synthesis touches nothing shared; the files are read and the cache filled here, on the calling thread.
+    // Synthesis touches nothing shared; the files are read and the cache filled here, on the calling thread. A few
+    // clips at a time: each one's working buffers are many times the clip, and all of them at once would double
+    // the game's memory for a moment.
+    const size_t inFlight = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostClipsInFlight);
     std::vector<std::pair<std::string, std::future<std::shared_ptr<const SoundClip>>>> jobs;
+    auto finishOldest = [&jobs] {
+        Cache().emplace(jobs.front().first, jobs.front().second.get());
+        jobs.erase(jobs.begin());
+    };
     for (const auto& name : names) {
         if (Cache().count(name)) continue;
+        if (jobs.size() >= inFlight) finishOldest();
         const std::string file = FileOf(name);
         jobs.emplace_back(name, std::async(std::launch::async, [name, file, text = ReadAssetText(file)] {
                               return FromScore(name, text, file);
                           }));
     }
-    for (auto& [name, job] : jobs) Cache().emplace(name, job.get());
+    while (!jobs.empty()) finishOldest();
+#ifdef __GLIBC__
+    // The working buffers were freed on the synthesis threads, whose heaps keep the pages otherwise.
+    malloc_trim(0);
+#endif
 }
 
 std::shared_ptr<const SoundClip> SoundClip::FromScore(std::string name, std::string_view score,
