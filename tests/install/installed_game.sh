@@ -21,7 +21,10 @@ entry=$prefix/share/applications/quorvane.desktop
 [ -f "$entry" ] || fail "no desktop entry at share/applications"
 grep -qx 'Type=Application' "$entry" || fail "the desktop entry is not an application"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not installed in bin"
+compgen -G "$prefix/share/icons/hicolor/*/apps/$icon_name.*" >/dev/null ||
+    fail "the desktop entry's icon '$icon_name' is not installed under share/icons/hicolor"
 [ -f "$prefix/share/quorvane/generated/splash.ogv" ] || fail "the splash video is not installed"
 
 # A home of its own, so that the default data folder is inside the work folder; no display, no sound card.

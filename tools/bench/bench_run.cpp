@@ -16,6 +16,8 @@
 //
 // Usage: quorvane-bench [MODE] [--play-seconds N] [--minutes N] [--no-draw] [the driver's options]
 // Exit status 0 when every figure measured is within its budget, 3 when one is over.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -64,7 +66,8 @@ constexpr int kMostTapsHome = 20;
 
 struct PlayFigures {
     std::vector<double> logicMs;
-    std::vector<double> drawMs;  ///< Drawing and the driver finishing it, per drawn frame.
+    std::vector<double> logicCpuMs;  ///< The same frames in the main thread's processor time: blind to a busy machine.
+    std::vector<double> drawMs;      ///< Drawing and the driver finishing it, per drawn frame.
     int drawsMax = 0;
     int trianglesMax = 0;
     int runs = 0;
@@ -73,6 +76,12 @@ struct PlayFigures {
 };
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -128,7 +137,9 @@ void PlaySegment(quorvane::Game& game, bool draw, PlayFigures& figures, size_t f
         const auto key = bot.Step();
         if (key) game.Input().PressKey(*key);
         double drawMs = 0;
+        const double cpuBefore = ThreadCpuMs();
         const engine::FrameTiming timing = TimedFrame(game, draw, drawMs);
+        if (!draw) figures.logicCpuMs.push_back(ThreadCpuMs() - cpuBefore);
         if (key) game.Input().ReleaseKey(*key);
         figures.logicMs.push_back(timing.logicMs);
         if (figures.logicMs.size() % kFramesPerSecond == 0) {
@@ -224,6 +235,10 @@ int BenchPlay(quorvane::GameOptions& options, const BenchOptions& bench) {
                 kLogicMedianBudgetMs, Verdict(medianOk), p99, kLogicP99BudgetMs,
                 bench.draw ? "not judged while drawing" : Verdict(p99Ok));
     std::printf("slowest frame   %.3f ms\n", Percentile(figures.logicMs, 1.0));
+    if (!bench.draw)
+        std::printf("in processor time of the main thread: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
+                    Percentile(figures.logicCpuMs, 0.5), Percentile(figures.logicCpuMs, 0.99),
+                    Percentile(figures.logicCpuMs, 1.0));
     if (bench.draw) {
         std::printf("most draws      %d (budget %d: %s)\n", figures.drawsMax, kDrawsBudget, Verdict(drawsOk));
         std::printf("most triangles  %d (budget %d: %s)\n", figures.trianglesMax, kTrianglesBudget,

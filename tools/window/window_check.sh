@@ -5,8 +5,8 @@
 # be running. Needs Xvfb, openbox, xdotool and ImageMagick's import.
 # Usage: tools/window/window_check.sh GAME OUT_DIR
 set -euo pipefail
-game=$1
-out=$2
+game=$(realpath "$1")
+out=$(realpath -m "$2")
 mkdir -p "$out"
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 9))
