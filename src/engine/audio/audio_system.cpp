@@ -36,6 +36,16 @@ AudioSystem::~AudioSystem() {
     for (auto& [clip, entry] : buffers) alDeleteBuffers(1, &entry.second);
 }
 
+std::vector<std::string> AudioSystem::ClipsPlaying(bool loops) const {
+    std::vector<std::string> names;
+    for (const auto& v : voices) {
+        const AudioSource* owner = v.owner.Get();
+        if (owner && v.clip && owner->loop == loops) names.push_back(v.clip->Name());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void AudioSystem::SetMasterVolume(float volume) {
     masterVolume = DeviceVolume(volume);
     if (device.IsOpen()) alListenerf(AL_GAIN, masterVolume);
