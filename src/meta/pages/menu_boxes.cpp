@@ -58,12 +58,14 @@ void MessageRate::ButtonRateClick() {
 
 void MessageShareFB::Describe(engine::Fields<MessageShareFB>& f) {
     DescribeTexts(f);
+    f.Link("textInvite", &MessageShareFB::textInvite);
     f.Handler("ButtonShareClick", &MessageShareFB::ButtonShareClick);
     f.Handler("ClickShareFB", &MessageShareFB::ClickShareFB);
 }
 
 void MessageShareFB::StartShowMessage() {
     ShowTexts(AllLanguages::menuShare, AllLanguages::menuNoteShare, AllLanguages::menuButtonShare);
+    ui::SetCaption(textInvite, AllLanguages::menuInvite);
 }
 
 void MessageShareFB::ClickShareFB() { engine::LogLine("share: " + ShareText()); }
@@ -82,15 +84,31 @@ void MessageInviteFB::StartShowMessage() {
     ShowTexts(AllLanguages::menuInvite, AllLanguages::menuNoteInvite, AllLanguages::menuButtonInvite);
 }
 
+void OpenBoxButton::Describe(engine::Fields<OpenBoxButton>& f) {
+    f.Link("box", &OpenBoxButton::box);
+    f.Link("closeBox", &OpenBoxButton::closeBox);
+    f.Handler("OpenBox", &OpenBoxButton::OpenBox);
+}
+
+void OpenBoxButton::OpenBox() {
+    if (!box || ui::IsBoxOpen(box)) return;
+    ui::PlaySound(Modules::audioButton);
+    if (closeBox) ui::CloseBox(closeBox);
+    ui::OpenBox(box);
+    engine::World::InvokeHandler(*box, "StartShowMessage");
+}
+
 void MessageBuyStarterPack::Describe(engine::Fields<MessageBuyStarterPack>& f) {
     f.Link("textCancel", &MessageBuyStarterPack::textCancel);
     f.Link("iconSkis", &MessageBuyStarterPack::iconSkis);
+    f.Link("textTitle", &MessageBuyStarterPack::textTitle);
     f.Handler("StartShowMessage", &MessageBuyStarterPack::StartShowMessage);
     f.Handler("ButtonCancel", &MessageBuyStarterPack::ButtonCancel);
 }
 
 void MessageBuyStarterPack::StartShowMessage() {
     ui::SetCaption(textCancel, AllLanguages::menuCancel);
+    ui::SetCaption(textTitle, AllLanguages::shopStarterPack);
     ui::SetSprite(iconSkis.Get(), Modules::ChangeIconHoverboard(""));
 }
 
