@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/links.h"
 #include "engine/scene/world.h"
+#include "meta/pages/page_text.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/page_routing.h"
@@ -14,6 +15,7 @@
 namespace quorvane {
 namespace {
 constexpr const char* kDefaultStoreLink = "https://quorvane.game/store";
+constexpr int kStarterPackRow = 4;  ///< The pack's row among the shop's package names.
 }  // namespace
 
 std::string StoreLink() { return Modules::linkStoreNow.empty() ? kDefaultStoreLink : Modules::linkStoreNow; }
@@ -108,7 +110,7 @@ void MessageBuyStarterPack::Describe(engine::Fields<MessageBuyStarterPack>& f) {
 
 void MessageBuyStarterPack::StartShowMessage() {
     ui::SetCaption(textCancel, AllLanguages::menuCancel);
-    ui::SetCaption(textTitle, AllLanguages::shopStarterPack);
+    pages::SetTitleText(textTitle, pages::Row(AllLanguages::shopPackage, kStarterPackRow));
     ui::SetSprite(iconSkis.Get(), Modules::ChangeIconHoverboard(""));
 }
 
