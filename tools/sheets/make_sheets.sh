@@ -65,7 +65,7 @@ drive=$root/build/quorvane-drive
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 
 # The normal worlds by their index in the track's list, with a piece to start on and the seed of the run.
-worlds=("0 Harbour-line - 5" "1 Canyon-works C01 11")
+worlds=("0 Harbour-line - 5" "1 Canyon-works C01 11" "4 Lantern-market L01 7")
 if want worlds; then
     rows=()
     for world in "${worlds[@]}"; do
