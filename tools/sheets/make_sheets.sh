@@ -64,6 +64,104 @@ if want hero; then
         "$work/hero_board_three"/*.png -tile 6x2 -geometry +2+2 "$out/hero.png"
 fi
 
+# cell LABEL MODEL VIEW SIZE POSE [TOOL OPTIONS...] : renders one picture into the list $cells, labelled for
+# `montage` (cells=() starts a sheet; sheet OUT COLUMNS lays them out).
+cells=()
+cell() {
+    local label=$1 model=$2 view=$3 size=$4 pose=$5
+    shift 5
+    local dir="$work/cell_$RANDOM$RANDOM"
+    "$tool" --view "$view" --size "$size" --frame "$frame" --look "$look" --out "$dir" "$@" "$model" "$pose" \
+        > /dev/null
+    cells+=(-label "$label" "$dir"/*.png)
+}
+sheet() { montage "${cells[@]}" -tile "$2x" -geometry +2+2 -pointsize 14 "$out/$1.png"; }
+
+heroes=(001 002 003 004 005 006 007)
+hover_bikes=" 013 014 015 016 020 "
+if want heroes; then
+    # the seven heroes as the player sees them all run long (the run's camera), close from behind, in the
+    # menu from the front
+    cells=()
+    for h in "${heroes[@]}"; do cell "$h chase" models/cast/hero_$h chase 260x300 RunNormal@0.1 --lift 0; done
+    for h in "${heroes[@]}"; do cell "$h rear" models/cast/hero_$h rear 260x300 RunNormal@0.3; done
+    for h in "${heroes[@]}"; do cell "$h back" models/cast/hero_$h back 260x300 IdleMenu@0; done
+    for h in "${heroes[@]}"; do cell "$h front" models/cast/hero_$h three 260x300 IdleMenu@0; done
+    sheet heroes 7
+fi
+
+if want fit; then
+    # what every hero wears and rides, on every build: board, jetpack, boat, the worn bag, the spare board
+    cells=()
+    for h in "${heroes[@]}"; do
+        cell "$h board" models/cast/hero_$h rear 220x260 RunSkis@0.2 --attach models/cast/board_003
+    done
+    for h in "${heroes[@]}"; do
+        cell "$h jetpack" models/cast/hero_$h side 220x260 RunRocket@0.2 --attach models/jetpacks/jetpack_001
+    done
+    for h in "${heroes[@]}"; do
+        cell "$h wings" models/cast/hero_$h back 220x260 RunRocket@0.2 --attach models/jetpacks/jetpack_007
+    done
+    for h in "${heroes[@]}"; do
+        cell "$h boat" models/cast/hero_$h three 220x260 RunBoat@0.2 --attach models/boats/boat_003
+    done
+    for h in "${heroes[@]}"; do
+        cell "$h bag, spare" scenes/main/cast/runner_001 rear 220x260 RunNormal@0.2 \
+            --with look=models/cast/hero_$h --show BagWorn --show BackBoard
+    done
+    sheet fit 7
+fi
+
+if want boards; then
+    # every board alone, and ridden as the game rides it (the hover-bikes by their own clip)
+    cells=()
+    saved=$frame
+    frame=2.2
+    for n in $(seq -w 1 20); do
+        b=models/boards/board_0$n
+        [[ $n == 03 ]] && b=models/cast/board_003
+        cell "0$n" "$b" three 200x180 - --look 0 --lift 0.45
+    done
+    frame=$saved
+    for n in $(seq -w 1 20); do
+        b=models/boards/board_0$n
+        [[ $n == 03 ]] && b=models/cast/board_003
+        state=RunSkis
+        [[ $hover_bikes == *" 0$n "* ]] && state=RunCable
+        cell "0$n $state" models/cast/hero_001 three 200x240 $state@0.2 --attach "$b"
+    done
+    sheet boards 10
+fi
+
+if want jetpacks; then
+    cells=()
+    for n in $(seq 1 8); do
+        state=RunRocket
+        [[ $n == 8 ]] && state=RunBroom
+        cell "00$n back" models/cast/hero_001 back 220x260 $state@0.2 --attach models/jetpacks/jetpack_00$n
+    done
+    for n in $(seq 1 8); do
+        state=RunRocket
+        [[ $n == 8 ]] && state=RunBroom
+        cell "00$n side" models/cast/hero_001 side 220x260 $state@0.2 --attach models/jetpacks/jetpack_00$n
+    done
+    sheet jetpacks 8
+fi
+
+if want boats; then
+    cells=()
+    saved=$frame
+    frame=4.2
+    for n in $(seq -w 1 16); do
+        cell "0$n" models/cast/hero_001 three 220x220 RunBoat@0.2 --attach models/boats/boat_0$n
+    done
+    for n in $(seq -w 1 16); do
+        cell "0$n rear" models/cast/hero_001 rear 220x220 RunBoat@0.2 --attach models/boats/boat_0$n
+    done
+    frame=$saved
+    sheet boats 8
+fi
+
 if want hero_clips; then
     rows=()
     while read -r state view length lift height item; do
@@ -106,6 +204,32 @@ RunRocket side 1.0 1.0
 LeftRocket rear 0.18 1.0
 EOF
     montage "${rows[@]}" -tile 1x -geometry +0+2 "$out/hero_clips.png"
+fi
+
+if want ride_clips; then
+    # the hover-bike, boat, broom and bag moves, each with what it is done on
+    bike=models/boards/board_013 boat=models/boats/boat_008 broom=models/jetpacks/jetpack_008
+    rows=()
+    while read -r state view length lift height item; do
+        strip $hero "$view" "$state" "$length" 8 "$lift" "$height" "$item"
+    done << EOF
+RunCable side 1.2 - - $bike
+RunCable rear 1.2 - - $bike
+LeftCable rear 0.18 - - $bike
+RightCable rear 0.18 - - $bike
+JumpCable side 1.05 1.0 - $bike
+DownCable side 0.6 - - $bike
+LeftCableWall rear 0.375 - - $bike
+TakeBagHoverbike three 1.0 - - $bike
+RunBoat three 1.2 - 4.2 $boat
+RunBoat rear 1.2 - 4.2 $boat
+TakeBagFree three 1.0
+TakeBagHoverboard three 1.0 - - $board
+RunBroom side 1.0 1.0 - $broom
+RunBroom rear 1.0 1.0 - $broom
+LeftBroom rear 0.18 1.0 - $broom
+EOF
+    montage "${rows[@]}" -tile 1x -geometry +0+2 "$out/ride_clips.png"
 fi
 
 chaser=models/cast/chaser
