@@ -282,9 +282,11 @@ void HeroController::LandFromDrone() {
     HideFlyCam();
     EndHeightFog(GetWorld(), true);
     EndSkyFade();
-    // Without a temple to run there is no temple run: he is back on the normal track.
+    // Without a temple to run there is no temple run: he is back on the normal track, and so is its music.
     const auto* track = TerrainController::Main();
-    if (!track || track->listIndexScenesTemple.empty() || track->listShowTerrain.empty()) Modules::useTemple = false;
+    if (track && !track->listIndexScenesTemple.empty() && !track->listShowTerrain.empty()) return;
+    Modules::useTemple = false;
+    PlayRunMusic();
 }
 
 void HeroController::HideFlyCam() {
