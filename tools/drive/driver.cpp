@@ -133,8 +133,8 @@ bool Driver::ReadField(const std::string& name, std::string& value, std::string&
         value = game.World().SceneName();
         return true;
     }
-    if (name == "loops") {
-        value = LoopsPlaying();
+    if (name == "loops" || name == "sounds") {
+        value = ClipsPlaying(name == "loops");
         return true;
     }
     if (quorvane::GetModulesField(name, value)) return true;
@@ -142,9 +142,9 @@ bool Driver::ReadField(const std::string& name, std::string& value, std::string&
     return false;
 }
 
-std::string Driver::LoopsPlaying() {
+std::string Driver::ClipsPlaying(bool loops) {
     auto* audio = game.World().Service<engine::AudioSystem>();
-    const auto names = audio ? audio->LoopsPlaying() : std::vector<std::string>{};
+    const auto names = audio ? audio->ClipsPlaying(loops) : std::vector<std::string>{};
     if (names.empty()) return "none";
     std::string joined;
     for (const auto& n : names) joined += (joined.empty() ? "" : "+") + n;
