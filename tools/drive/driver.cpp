@@ -90,6 +90,13 @@ bool Driver::Run(const Command& c, std::string& error) {
         std::fflush(stdout);
         return true;
     }
+    if (c.name == "fit") {
+        // Labels that overflow their rect, lack a font or leave the screen; WHERE names the screen in the report.
+        const std::string where = c.args.empty() ? std::string() : c.args[0] + ": ";
+        for (const auto& line : game.Ui().FitProblems()) std::printf("%s%s\n", where.c_str(), line.c_str());
+        std::fflush(stdout);
+        return true;
+    }
     if (c.name == "shot") {
         if (!game.DrawNow(c.args[0])) {
             error = "can't write " + c.args[0];
@@ -131,6 +138,10 @@ bool Driver::Run(const Command& c, std::string& error) {
 bool Driver::ReadField(const std::string& name, std::string& value, std::string& error) {
     if (name == "scene") {
         value = game.World().SceneName();
+        return true;
+    }
+    if (name == "misfits") {  // labels on screen now that overflow, lack a font or leave the screen
+        value = std::to_string(game.Ui().FitProblems().size());
         return true;
     }
     if (name == "loops" || name == "sounds") {
