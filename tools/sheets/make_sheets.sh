@@ -6,8 +6,9 @@
 #     tools/sheets/make_sheets.sh OUT_DIR hero_clips   # one sheet by name
 #
 # Sheets: worlds (each normal world at six moments of a run, from the real game played by the autopilot),
-# heroes (every hero in six poses), items (every pickup, board, jetpack and boat), pages (the menu, every page
-# and box, and the run's display), readme (the README's pictures, into docs/pictures); and of the first hero:
+# hero_poses (every hero in six poses), items (every pickup on the track and what the power-ups put on the
+# hero), pages (the menu, every page and box, and the run's display), readme (the README's pictures, into
+# docs/pictures); the cast's own sheets below (heroes, fit, boards, jetpacks, boats); and of the first hero:
 # hero (six poses, seen from the chase camera and from the front), hero_clips (every hero clip as a strip of
 # frames), chaser, car, board. Needs a build (quorvane-sheet, quorvane-drive) and ImageMagick.
 set -euo pipefail
@@ -90,7 +91,7 @@ if want worlds; then
     montage "${rows[@]}" -tile 1x -geometry +0+4 "$out/worlds.png"
 fi
 
-if want heroes; then
+if want hero_poses; then
     rows=()
     for model in "$root"/assets/models/cast/hero_*.json; do
         code=$(basename "$model" .json)
@@ -103,7 +104,7 @@ if want heroes; then
         caption "$work/$code.png" "$code: run, lane change, jump, roll (behind); menu, on a board (front)"
         rows+=("$work/$code.png")
     done
-    montage "${rows[@]}" -tile 1x -geometry +0+2 "$out/heroes.png"
+    montage "${rows[@]}" -tile 1x -geometry +0+2 "$out/hero_poses.png"
 fi
 
 # item_row NAME FRAME LOOK LIFT MODEL...: every model of a kind in its rest pose, seen from the front quarter
@@ -133,13 +134,9 @@ if want items; then
         head_start hoverbike jet_ball balloon tnt blue_arrow bag mission_item challenge_letter; do
         [[ -e $root/assets/models/props/$kind.json ]] && pickups+=("models/props/$kind")
     done
-    item_row pickups 2.2 0.9 0 "${pickups[@]}"
-    mapfile -t list < <(models boards)
-    item_row boards 1.8 0 0.45 "${list[@]}"
-    mapfile -t list < <(models jetpacks)
-    item_row jetpacks 1.6 1.0 0 "${list[@]}"
-    mapfile -t list < <(models boats)
-    item_row boats 3.4 0.6 0 "${list[@]}"
+    item_row pickups 2.6 0.3 0 "${pickups[@]}"
+    mapfile -t list < <(models items)
+    item_row worn 2.2 0.4 0 "${list[@]}"
     montage "${rows[@]}" -tile 1x -geometry +0+4 "$out/items.png"
 fi
 
