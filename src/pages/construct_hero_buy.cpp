@@ -60,6 +60,7 @@ void P::BuyClick(ItemKind kind) {
     ui::SetText(textCoin, std::to_string(Modules::totalCoin));
     StopAudioHero();
     ui::FireTrigger(backgroundContent, tab.unlockTrigger);
+    CheckShowroomModels();
     Burst(effectUnlock, Modules::containHeroConstruct.Get(), pointShowEffect, "UnlockBurst");
     if (NodeRef content = this->*tab.content)
         for (size_t i = 0; i < content->ChildCount(); ++i) {

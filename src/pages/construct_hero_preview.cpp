@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "hero/equipment.h"
 #include "hero/hero_controller.h"
+#include "meta/pages/page_text.h"
 #include "pages/page_construct_hero.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
@@ -19,7 +20,6 @@ constexpr const char* kPreviewLayer = "WQJ-Hero";
 constexpr const char* kPriceIcon = "Coin";  ///< The coin beside a buy label, shown while it reads a price.
 constexpr int kShowcaseNoShadow = 2;
 constexpr float kRocketClipSpeed = 0.25f;
-constexpr const char* kRightToLeft = "sa";
 
 const TextEntry& NoteTable(ItemKind kind, int row) {
     switch (kind) {
@@ -56,7 +56,7 @@ void AlignNote(const NodeRef& note) {
     auto* label = ui::LabelOf(note.Get());
     if (!label) return;
     label->language = ui::LanguageTag();
-    label->alignment = label->language == kRightToLeft ? engine::TextAlign::TopRight : engine::TextAlign::TopLeft;
+    pages::AlignToReading(note, engine::TextAlign::TopLeft);
 }
 
 void ShowSaleBadge(const NodeRef& badge, const SpriteRef& sprite) {

@@ -146,6 +146,13 @@ void P::Describe(engine::Fields<P>& f) {
 
 // --- opening -----------------------------------------------------------------------------------------------------
 
+void P::CheckShowroomModels() {
+    if (!backgroundContent) return;
+    std::vector<CheckMatUnlock*> models;
+    backgroundContent->GetAllInTree(models);
+    for (CheckMatUnlock* model : models) model->CheckNow();
+}
+
 void P::CallStart() {
     SettleEquippedCodes();
     ChangeAllLanguage();
@@ -171,6 +178,7 @@ void P::CallStart() {
     if (textHighScore)
         if (auto* count = textHighScore->Get<EffectUpScore>()) count->StartEffect(Modules::totalScore);
     ButtonBuyHeroClick(0);
+    CheckShowroomModels();
     ui::FireTrigger(backgroundContent, "TriUnlockIdle");
     PlayBackgroundAudio();
 }

@@ -106,6 +106,9 @@ public:
     ItemKind ShownTab() const { return shownTab; }
 
 private:
+    /// The showroom's grey-until-owned models look again: at every opening and after every purchase, so a model
+    /// whose item was just bought shows its colours at once.
+    void CheckShowroomModels();
     /// The page's fields of one tab.
     struct Tab {
         NodeRef PageConstructHero::*panel;
@@ -187,8 +190,9 @@ private:
 };
 
 /// Shows a scene model grey until its item is owned: once the code is in the owned list of its kind, each
-/// renderer of `listMatGay` takes the tint of the look at the same place in `listMatColor`. It looks once, when it
-/// starts, so an item bought while the model exists keeps its grey until the model is made again.
+/// renderer of `listMatGay` takes the tint of the look at the same place in `listMatColor`. It looks when it starts
+/// and whenever `CheckNow` is called: the character page calls it for its showroom's models at every opening and
+/// after every purchase, so a model turns to its colours as soon as its item is bought.
 class CheckMatUnlock : public engine::Component {
 public:
     std::string codeValue = "000";

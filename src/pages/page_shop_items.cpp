@@ -136,6 +136,7 @@ void S::CallStart() {
     if (textHighScore)
         if (auto* count = textHighScore->Get<EffectUpScore>()) count->StartEffect(Modules::totalScore);
     UpdateItemSupport();
+    UpdateBuyStarterPack();  // the offer's booster count shows from the start, not only after a tap on it
     ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBGMenu, true);
 }
 
@@ -304,6 +305,8 @@ void ButtonBuyItem::ButtonClick() {
     }
     ui::SetText(textCoin, std::to_string(Modules::totalCoin));
     ui::PlaySound(Modules::audioBuyCoin);
+    if (auto* page = Modules::containShopItem ? Modules::containShopItem->GetInTree<PageShopItems>() : nullptr)
+        page->UpdateBuyStarterPack();
     if (!box) return ShowNote(textNote, CountText(codeItem));
     Modules::nextPageOpenBox = kAfterBoxPage;
     ui::ShowPage(Modules::containShopItem, Modules::containOpenBox);

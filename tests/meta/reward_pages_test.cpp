@@ -6,6 +6,7 @@
 #include "meta/pages/page_scratch_card.h"
 #include "meta/pages/page_spin_wheel.h"
 #include "meta/pages/prize_rules.h"
+#include "meta/pages/reminder.h"
 #include "ui/page_routing.h"
 
 namespace quorvane::test {
@@ -199,6 +200,30 @@ TEST_F(RewardPagesTest, ACardPaysOnceAndAnotherWaitingCardFollows) {
     card.ButtonQuickScratch();
     card.TapScene();
     EXPECT_TRUE(Shown("containMainGame"));
+}
+
+TEST_F(RewardPagesTest, TheBareWheelStopsOnItsDrawnSectorAndPaysNothing) {
+    auto* icon = Load(R"({"node": {"name": "Icon", "components": [
+        {"type": "WheelSpin", "prize": [0,1,2,3,4,5,6,7,8,9,10,11]}]}})");
+    auto& wheel = *icon->Get<WheelSpin>();
+    for (int spin = 0; spin < 3; ++spin) {
+        wheel.ClickSpin(0);
+        wheel.ClickSpin(5);  // busy: the first spin goes on
+        EXPECT_EQ(wheel.randomTime, 1);
+        Seconds(5.1);
+        ASSERT_FALSE(wheel.spinning);
+        EXPECT_EQ(SectorUnderPointer(icon->LocalEuler().z, wheel.anglePerItem, kWheelPrizes), wheel.itemNumber);
+    }
+    EXPECT_EQ(Modules::totalCoin + Modules::totalKey + Modules::totalSkis + Modules::totalScoreBooster, 0);
+}
+
+TEST_F(RewardPagesTest, TheBannerShowsExactlyWhileItsNodeIsActive) {
+    auto* menu = Load(R"({"node": {"name": "Menu", "active": false, "components": [{"type": "bannershowing"}]}})");
+    EXPECT_FALSE(adverts.BannerShown());
+    menu->SetActive(true);
+    EXPECT_TRUE(adverts.BannerShown());
+    menu->SetActive(false);
+    EXPECT_FALSE(adverts.BannerShown());
 }
 
 }  // namespace

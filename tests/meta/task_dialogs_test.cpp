@@ -1,4 +1,5 @@
 // Skipping tasks from the task list: the price, the spending it feeds, and a press that comes too late.
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "meta/pages/message_list_task.h"
 #include "meta_fixture.h"
@@ -78,6 +79,27 @@ TEST_F(SkipTest, SkippingTheLastOpenTaskOpensTheNextPageWithItsCard) {
     EXPECT_EQ(TaskData::pageTask, 1);
     EXPECT_EQ(Modules::totalScratchCard, 1);
     EXPECT_EQ(Modules::totalCoin, 0);
+}
+
+TEST_F(MetaTest, AToastWaitsForTheTutorialCaptionToGo) {
+    engine::Node* toast = world.CreateNode("Toast");
+    engine::Node* reminder = world.CreateNode("Reminder");
+    Modules::panelGameGuide = world.CreateNode("Guide");
+    auto* messages = Modules::containMainGame->Add<MessageTaskController>();
+    messages->messageBox = toast;
+    messages->messageRemid = reminder;
+    auto frame = [this] { engine::RunFrameStages(world, {}); };
+    frame();
+    reminder->SetActive(false);
+    messages->ShowMessageTask(3);
+    EXPECT_FALSE(toast->ActiveSelf());
+    for (int i = 0; i < 6 * 60; ++i) frame();
+    EXPECT_FALSE(toast->ActiveSelf());
+    EXPECT_FALSE(reminder->ActiveSelf());
+    Modules::panelGameGuide->SetActive(false);
+    frame();
+    EXPECT_TRUE(toast->ActiveSelf());
+    Modules::panelGameGuide = nullptr;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ work=$(mktemp -d)
 bundle=$work/server/AssetBundles/Android/terrainsdata
 
 start_server
+# Every template the loading scene ships goes into the bundle.
+pieces=$(grep -o '"pieces/[a-z]*/[a-z0-9]*"' "$root/assets/scenes/LoadData.json" | wc -l)
 
 printf 'until scene MainGame 40\nwait 0.5\n' >"$work/start.txt"
 start() {  # start EXPECTED_LOG_LINE
@@ -28,9 +30,9 @@ start() {  # start EXPECTED_LOG_LINE
 
 start "the server has no bundle; the shipped pieces serve"
 "$packer" --out "$bundle" --scene "$root/assets/scenes/LoadData.json" >/dev/null
-start "54 pieces from the bundle"
+start "$pieces pieces from the bundle"
 [ -n "$(ls "$work/game/downloads")" ] || { echo "the bundle was not kept"; exit 1; }
-start "54 pieces from the bundle"
+start "$pieces pieces from the bundle"
 head -c 3000 /dev/urandom >"$bundle"  # a new version, and a damaged one
 start "the bundle is refused"
 echo "piece bundle: downloaded, kept, and refused when damaged"

@@ -101,9 +101,9 @@ wait 10
 get totalCoin
 SCRIPT
 play alice "$next_week" "$work/alice_paid.txt"
-paid=$(tail -n 1 "$work/alice.out")
+paid=$(grep -E "^[0-9]+$" "$work/alice.out" | tail -n 1)
 play alice "$next_week" "$work/alice_paid.txt"
-again=$(tail -n 1 "$work/alice.out")
+again=$(grep -E "^[0-9]+$" "$work/alice.out" | tail -n 1)
 [ "$paid" -ge 250000 ] || { echo "Alice was not paid: $paid coins"; exit 1; }
 [ "$again" = "$paid" ] || { echo "Alice was paid again: $paid, then $again coins"; exit 1; }
 echo "two players: boards, like, rival and one weekly payment of $paid coins"

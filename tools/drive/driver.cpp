@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "bot.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
@@ -133,9 +134,22 @@ bool Driver::ReadField(const std::string& name, std::string& value, std::string&
         value = game.World().SceneName();
         return true;
     }
+    if (name == "loops") {
+        value = LoopsPlaying();
+        return true;
+    }
     if (quorvane::GetModulesField(name, value)) return true;
     error = "no field '" + name + "'";
     return false;
+}
+
+std::string Driver::LoopsPlaying() {
+    auto* audio = game.World().Service<engine::AudioSystem>();
+    const auto names = audio ? audio->LoopsPlaying() : std::vector<std::string>{};
+    if (names.empty()) return "none";
+    std::string joined;
+    for (const auto& n : names) joined += (joined.empty() ? "" : "+") + n;
+    return joined;
 }
 
 bool Driver::Wait(const Command& c, std::string& error) {

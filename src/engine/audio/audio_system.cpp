@@ -36,6 +36,14 @@ AudioSystem::~AudioSystem() {
     for (auto& [clip, entry] : buffers) alDeleteBuffers(1, &entry.second);
 }
 
+std::vector<std::string> AudioSystem::LoopsPlaying() const {
+    std::vector<std::string> names;
+    for (const auto& v : voices)
+        if (const AudioSource* owner = v.owner.Get(); owner && owner->loop && v.clip) names.push_back(v.clip->Name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void AudioSystem::SetMasterVolume(float volume) {
     masterVolume = DeviceVolume(volume);
     if (device.IsOpen()) alListenerf(AL_GAIN, masterVolume);

@@ -8,6 +8,7 @@
 /// the device only makes them heard. A voice that has ended is left to finish on the device and then recycled.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     float MasterVolume() const { return masterVolume; }
     /// Sources playing now.
     size_t PlayingCount() const { return voices.size(); }
+    /// The names of the looping clips playing now (music, engines), sorted: what a listener hears go round.
+    std::vector<std::string> LoopsPlaying() const;
 
 private:
     friend class AudioSource;

@@ -1,6 +1,7 @@
 #include "meta/pages/message_list_task.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,9 @@ constexpr size_t kLockChild = 1;
 constexpr size_t kTickChild = 2;
 constexpr float kNotEnoughSeconds = 2;
 constexpr float kRemindAfter = 5;
+
+/// The tutorial's caption sits where the toasts pop up; while it shows, toasts and reminders wait for it.
+bool TutorialCaptionShown() { return Modules::panelGameGuide && Modules::panelGameGuide->Active(); }
 
 engine::Node* ChildOf(const engine::Node* node, size_t index) {
     return node && node->ChildCount() > index ? node->Child(index) : nullptr;
@@ -99,6 +103,7 @@ void MessageListTask::ClickShowList(int index) {
         ui::SetActive(listTextIndex[slot], !ticked);
         ui::SetActive(listTickIndex[slot], ticked);
         pages::SetBodyText(listTextContent[slot], ticked ? TaskText(task) : TaskText(task) + note);
+        pages::AlignToReading(listTextContent[slot], engine::TextAlign::Left);
     }
     ui::SetActive(containNote, false);
     ui::SetActive(bgFront, false);
@@ -198,14 +203,22 @@ void MessageTaskController::Describe(engine::Fields<MessageTaskController>& f) {
 void MessageTaskController::OnStart() { ui::SetActive(messageBox, false); }
 
 void MessageTaskController::OnFrame() {
+    if (CallHook(metaHooks.playDisplayShown)) {
+        if (heldToast >= 0 && !TutorialCaptionShown()) ShowMessageTask(std::exchange(heldToast, -1));
+        return;
+    }
     // Toasts belong to the run: one still up when the run ends does not linger over the menu's boxes.
-    if (CallHook(metaHooks.playDisplayShown)) return;
+    heldToast = -1;
     ui::SetActive(messageBox, false);
     ui::SetActive(messageRemid, false);
 }
 
 void MessageTaskController::ShowMessageTask(int indexTask) {
     if (!ui::IsActive(Modules::containMainGame)) return;
+    if (TutorialCaptionShown()) {
+        heldToast = indexTask;
+        return;
+    }
     ui::SetActive(messageBox, true);
     ui::FireTrigger(messageBox, "TriPlay");
     pages::SetTitleText(textDetails, TaskText(indexTask));
@@ -226,6 +239,7 @@ void MessageTaskController::ShowRemid() {
 
 void MessageTaskController::ShowMessageRemid(int indexRemid) {
     if (!ui::IsActive(Modules::containMainGame)) return;
+    if (TutorialCaptionShown()) return AutoShowRemidTask();
     ui::SetActive(messageRemid, true);
     ui::FireTrigger(messageRemid, "TriPlay");
     pages::SetTitleText(textRemid, TaskText(indexRemid));

@@ -59,6 +59,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// A toast that came while the tutorial's caption was up; it shows once the caption has gone (-1 none).
+    int heldToast = -1;
 };
 
 /// The text of task `task` in the current language.

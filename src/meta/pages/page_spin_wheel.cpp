@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -30,7 +31,18 @@ constexpr size_t kLitBulb = 1;
 
 engine::Label* CaptionOf(const NodeRef& node) { return ui::LabelOf(node.Get()); }
 
+int AnglePerItem(const std::vector<int>& prize) { return prize.empty() ? 0 : 360 / static_cast<int>(prize.size()); }
+
 }  // namespace
+
+float WheelEase(const std::vector<engine::AnimationCurve>& curves, int curve, float t) {
+    if (curve < 0 || curve >= static_cast<int>(curves.size())) return t;
+    return curves[static_cast<size_t>(curve)].Evaluate(t);
+}
+
+int DrawWheelCurve(const std::vector<engine::AnimationCurve>& curves) {
+    return curves.empty() ? -1 : engine::Clock::Range(0, static_cast<int>(curves.size()) - 1);
+}
 
 void PageSpinWheel::Describe(engine::Fields<PageSpinWheel>& f) {
     f.Link("textKey", &PageSpinWheel::textKey);
@@ -81,7 +93,7 @@ void PageSpinWheel::CallStart() {
     if (borderWheel)
         if (auto* lights = borderWheel->Get<BlinkLightWheel>()) lights->CallStart();
     spinning = false;
-    anglePerItem = prize.empty() ? 0 : 360 / static_cast<int>(prize.size());
+    anglePerItem = AnglePerItem(prize);
     ui::PlayLoop(NodeRef(&GetNode()), Modules::audioBGWheelSpin, true);
     CancelTimer("PlayAnimationShow");
 }
@@ -136,11 +148,9 @@ engine::Routine PageSpinWheel::SpinTheWheel(float time, float maxAngle) {
     float timer = 0;
     const float startAngle = contentWheel ? contentWheel->LocalEuler().z : 0;
     const float travel = maxAngle - startAngle;
-    const int curve =
-        animationCurves.empty() ? -1 : engine::Clock::Range(0, static_cast<int>(animationCurves.size()) - 1);
+    const int curve = DrawWheelCurve(animationCurves);
     while (timer < time) {
-        const float eased =
-            curve < 0 ? timer / time : animationCurves[static_cast<size_t>(curve)].Evaluate(timer / time);
+        const float eased = WheelEase(animationCurves, curve, timer / time);
         if (contentWheel) contentWheel->SetLocalEuler(engine::Vec3(0, 0, startAngle + travel * eased));
         const float dt = GetWorld().GetTime().deltaTime;
         timer += dt;
@@ -203,6 +213,43 @@ void PageSpinWheel::OnFrame() {
     if (startEffect) ButtonStay();
     auto* input = GetWorld().Service<engine::Input>();
     if (input && input->KeyPressed(engine::Key::Escape)) ButtonHomeClick();
+}
+
+// --- the bare wheel ------------------------------------------------------------------------------------------------
+
+void WheelSpin::Describe(engine::Fields<WheelSpin>& f) {
+    f.Value("prize", &WheelSpin::prize);
+    f.Value("animationCurves", &WheelSpin::animationCurves);
+    f.Handler("CallStart", &WheelSpin::CallStart);
+    f.Handler("ClickSpin", &WheelSpin::ClickSpin);
+}
+
+void WheelSpin::CallStart() {
+    spinning = false;
+    anglePerItem = AnglePerItem(prize);
+}
+
+void WheelSpin::ClickSpin(int timeSpin) {
+    if (spinning || prize.empty()) return;
+    randomTime = std::clamp(timeSpin, 0, WheelTurns(kWheelLongestHold) - 1) + 1;
+    itemNumber = engine::Clock::Range(0, static_cast<int>(prize.size()) - 1);
+    spinning = true;
+    StartRoutine(SpinTheWheel(WheelSpinSeconds(randomTime), WheelStopAngle(randomTime, anglePerItem, itemNumber)));
+}
+
+engine::Routine WheelSpin::SpinTheWheel(float time, float maxAngle) {
+    const float startAngle = GetNode().LocalEuler().z;
+    const float travel = maxAngle - startAngle;
+    const int curve = DrawWheelCurve(animationCurves);
+    engine::LogLine("Animation Curve No. : " + std::to_string(curve));
+    for (float timer = 0; timer < time; timer += GetWorld().GetTime().deltaTime) {
+        GetNode().SetLocalEuler(
+            engine::Vec3(0, 0, startAngle + travel * WheelEase(animationCurves, curve, timer / time)));
+        co_await engine::NextFrame();
+    }
+    GetNode().SetLocalEuler(engine::Vec3(0, 0, startAngle + travel));
+    spinning = false;
+    engine::LogLine("Prize: " + std::to_string(prize[static_cast<size_t>(itemNumber)]));
 }
 
 // --- the pointer ---------------------------------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 /// A box or card prize hands over to its own page, which comes back here.
 ///
 /// `PageSpinWheel` sits on the "MainCamera" of `containWheelSpin`; `ArrowSpinCollider` on the pointer and
-/// `BlinkLightWheel` on the border live beside it. All three last as long as the main scene.
+/// `BlinkLightWheel` on the border live beside it. All three last as long as the main scene. `WheelSpin` is the
+/// same spin without a page: it turns its own node, pays nothing and only reports what it stopped on.
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -92,5 +93,31 @@ private:
     void CollectLights();
     void ShowAll(bool even, bool odd);
 };
+
+/// A wheel that spins like the page's but pays nothing and touches no counter: a flourish for a wheel drawn
+/// elsewhere (the shop's wheel-spin icon turns once whenever its buy button is pressed). Turns its own node
+/// about z; both handlers are for the scene to bind. Lives as long as its node.
+class WheelSpin : public engine::Component {
+public:
+    std::vector<int> prize;                               ///< One entry per sector, in sector order.
+    std::vector<engine::AnimationCurve> animationCurves;  ///< Easings from 0 to 1; one is drawn for each spin.
+    bool spinning = false;
+    int anglePerItem = 30, randomTime = 1, itemNumber = 0;
+
+    static void Describe(engine::Fields<WheelSpin>& fields);
+
+    void CallStart();
+    /// Draws a sector and spins `timeSpin` + 1 full turns onto it; nothing while a spin runs.
+    void ClickSpin(int timeSpin);
+
+private:
+    void OnStart() override { CallStart(); }
+    engine::Routine SpinTheWheel(float time, float maxAngle);
+};
+
+/// The easing of a spin at `t` (0..1) by curve `curve` of `curves`; straight when there is none.
+float WheelEase(const std::vector<engine::AnimationCurve>& curves, int curve, float t);
+/// A curve drawn for a spin, -1 when there is none.
+int DrawWheelCurve(const std::vector<engine::AnimationCurve>& curves);
 
 }  // namespace quorvane

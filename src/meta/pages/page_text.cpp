@@ -5,6 +5,28 @@
 
 namespace quorvane::pages {
 namespace {
+constexpr const char* kRightToLeftTag = "sa";
+
+engine::TextAlign Mirrored(engine::TextAlign align) {
+    using A = engine::TextAlign;
+    switch (align) {
+        case A::TopLeft:
+            return A::TopRight;
+        case A::Left:
+            return A::Right;
+        case A::BottomLeft:
+            return A::BottomRight;
+        case A::TopRight:
+            return A::TopLeft;
+        case A::Right:
+            return A::Left;
+        case A::BottomRight:
+            return A::BottomLeft;
+        default:
+            return align;
+    }
+}
+
 void SetIn(const NodeRef& node, std::string text, engine::FontRole font) {
     auto* label = ui::LabelOf(node.Get());
     if (!label) return;
@@ -25,6 +47,12 @@ const std::string& Row(const TextTable& table, int row) {
 
 void SetTextColor(const NodeRef& node, engine::Color color) {
     if (auto* label = ui::LabelOf(node.Get())) label->color = color;
+}
+
+bool ReadsRightToLeft() { return ui::LanguageTag() == kRightToLeftTag; }
+
+void AlignToReading(const NodeRef& node, engine::TextAlign start) {
+    if (auto* label = ui::LabelOf(node.Get())) label->alignment = ReadsRightToLeft() ? Mirrored(start) : start;
 }
 
 }  // namespace quorvane::pages

@@ -3,6 +3,7 @@
 /// in the current language's title or body font. Missing nodes are skipped, as everywhere in the interface.
 #include <string>
 
+#include "engine/ui/label.h"
 #include "state/modules_forward.h"
 #include "texts/text_fields.h"
 
@@ -14,5 +15,10 @@ void SetBodyText(const NodeRef& node, std::string text);
 const std::string& Row(const TextTable& table, int row);
 /// Sets a label's colour.
 void SetTextColor(const NodeRef& node, engine::Color color);
+/// True while the current language reads right to left.
+bool ReadsRightToLeft();
+/// Aligns a label to the side its lines start on: `start` (a left-hand alignment) as it is for languages that read
+/// left to right, mirrored to the right-hand one for a language that reads right to left.
+void AlignToReading(const NodeRef& node, engine::TextAlign start);
 
 }  // namespace quorvane::pages

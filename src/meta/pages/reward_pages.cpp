@@ -16,6 +16,7 @@ namespace quorvane {
 void RegisterRewardPages(engine::Registry& registry) {
     registry.Register<PageSpinWheel>("PageSpinWheel");
     registry.Register<ArrowSpinCollider>("ArrowSpinCollider");
+    registry.Register<WheelSpin>("WheelSpin");
     registry.Register<BlinkLightWheel>("BlinkLightWheel");
     registry.Register<PageScratchCard>("PageScratchCard");
     registry.Register<PageOpenMysteryBox>("PageOpenMysteryBox");

@@ -11,10 +11,11 @@
 namespace quorvane {
 
 std::string GeneratedFilePath(const std::string& name) {
+    // An installed game keeps its generated files beside its assets; a game run from its build tree finds them there.
     std::error_code error;
-    const std::filesystem::path built = std::filesystem::path(QUORVANE_GENERATED_DIR) / name;
-    if (std::filesystem::is_regular_file(built, error)) return built.string();
-    return (std::filesystem::path(engine::AssetRoot()) / "generated" / name).string();
+    const std::filesystem::path installed = std::filesystem::path(engine::AssetRoot()) / "generated" / name;
+    if (std::filesystem::is_regular_file(installed, error)) return installed.string();
+    return (std::filesystem::path(QUORVANE_GENERATED_DIR) / name).string();
 }
 
 void VideoPlayer::Describe(engine::Fields<VideoPlayer>& fields) {

@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFolders[] = {"models/props",  "models/harbour", "pieces/harbour",
-                                "models/canyon", "models/sky",     "pieces/canyon"};
+const char* const kFolders[] = {"models/props",  "models/harbour", "pieces/harbour", "models/canyon",
+                                "models/sky",    "pieces/canyon",  "models/lantern", "pieces/lantern"};
 
 /// Floors wider than these hold four and five lanes.
 constexpr float kFourLaneFloor = 15;
@@ -85,9 +85,11 @@ std::vector<std::string> HarbourPieces() { return TemplatesIn("pieces/harbour");
 
 std::vector<std::string> CanyonPieces() { return TemplatesIn("pieces/canyon"); }
 
+std::vector<std::string> LanternPieces() { return TemplatesIn("pieces/lantern"); }
+
 std::vector<std::string> WorldPieces() {
     std::vector<std::string> all;
-    for (const char* folder : {"pieces/harbour", "pieces/canyon", "pieces/bonus", "pieces/temple"})
+    for (const char* folder : {"pieces/harbour", "pieces/canyon", "pieces/lantern", "pieces/bonus", "pieces/temple"})
         for (auto& path : TemplatesIn(folder)) all.push_back(path);
     return all;
 }

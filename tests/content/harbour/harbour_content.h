@@ -18,6 +18,8 @@ std::vector<std::string> HarbourTemplates();
 std::vector<std::string> HarbourPieces();
 /// The Canyon works' pieces ("pieces/canyon/c01", ...), laid by the same rules.
 std::vector<std::string> CanyonPieces();
+/// The Lantern market's pieces ("pieces/lantern/l01", ...), laid by the same rules.
+std::vector<std::string> LanternPieces();
 /// Every piece of every stretch: the Harbour line's, the Canyon works', the bonus road's and the temple's.
 std::vector<std::string> WorldPieces();
 

@@ -73,11 +73,11 @@ TEST_F(HarbourContent, EveryTemplateLoads) {
 }
 
 TEST_F(HarbourContent, PiecesAreLongAndNamedAndOfferAlternatives) {
-    // The Harbour line opens with the tutorial's loop; the Canyon works has none.
+    // The Harbour line opens with the tutorial's loop; the other worlds have none.
     const struct {
         std::vector<std::string> pieces;
         int tutorialPieces;
-    } lines[] = {{HarbourPieces(), kTutorialPieces}, {CanyonPieces(), 0}};
+    } lines[] = {{HarbourPieces(), kTutorialPieces}, {CanyonPieces(), 0}, {LanternPieces(), 0}};
     for (const auto& line : lines) {
         const auto& pieces = line.pieces;
         ASSERT_GE(pieces.size(), 16u);

@@ -58,7 +58,7 @@ TEST_F(HarbourContent, FivePiecesInViewStayWithinTheFrameBudget) {
     options.size = {480, 800};
     options.vsync = false;
     engine::Display display(options);
-    for (const auto& pieces : {HarbourPieces(), CanyonPieces()}) {
+    for (const auto& pieces : {HarbourPieces(), CanyonPieces(), LanternPieces()}) {
         ASSERT_GE(pieces.size(), static_cast<size_t>(kPiecesInView));
         for (size_t first = 0; first < pieces.size(); ++first) {
             std::string line = pieces[first].substr(pieces[first].find('/') + 1);  // "harbour/p01"

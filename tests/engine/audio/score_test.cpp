@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,17 +54,38 @@ float Rms(const SoundClip& clip, double from, double to) {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(b - a)));
 }
 
-TEST(SoundAssets, EveryScoreSynthesisesWithinFullScale) {
+/// Samples at the very ends of the 16-bit range: where the synthesis clipped.
+size_t ClippedSamples(const SoundClip& clip) {
+    return static_cast<size_t>(std::count_if(clip.Samples().begin(), clip.Samples().end(),
+                                             [](int16_t s) { return s >= 32767 || s <= -32767; }));
+}
+
+/// Mean level over [from, to) seconds of frames, both channels, wrapping round the end.
+float RmsAround(const SoundClip& clip, double from, double to) {
+    const auto n = static_cast<long>(clip.Frames());
+    const auto a = static_cast<long>(from * clip.SampleRate()), b = static_cast<long>(to * clip.SampleRate());
+    double sum = 0;
+    for (long i = a; i < b; ++i)
+        for (size_t c = 0; c < static_cast<size_t>(clip.Channels()); ++c) {
+            const float v = Sample(clip, static_cast<size_t>(((i % n) + n) % n), c);
+            sum += v * v;
+        }
+    return static_cast<float>(std::sqrt(sum / static_cast<double>((b - a) * clip.Channels())));
+}
+
+TEST(SoundAssets, EverySoundIsHeardAndNoneClips) {
     const auto names = SoundClip::AssetNames();
-    ASSERT_GE(names.size(), 17u);
+    ASSERT_GE(names.size(), 40u);
     ASSERT_NO_THROW(SoundClip::Preload(names));
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         std::shared_ptr<const SoundClip> clip;
         ASSERT_NO_THROW(clip = SoundClip::Load(name));
         EXPECT_EQ(clip->Name(), name);
-        EXPECT_LT(Peak(*clip), 1.0f);
+        EXPECT_LT(Peak(*clip), 0.9f);  // headroom under full scale for the mix
+        EXPECT_EQ(ClippedSamples(*clip), 0u);
         EXPECT_GT(Peak(*clip), 0.1f);
+        EXPECT_GT(RmsAround(*clip, 0, clip->Duration()), 0.01f) << "a sound that is barely there";
     }
 }
 
@@ -79,14 +101,26 @@ TEST(SoundAssets, EffectsAreShortMonoAndEndInSilence) {
     }
 }
 
-TEST(SoundAssets, MusicIsStereoLongAndJoinsWithoutAClick) {
-    for (const char* name : {"menu", "run"}) {
-        SCOPED_TRACE(name);
+TEST(SoundAssets, EveryLoopIsLongAndJoinsWithoutAClickOrAJumpInLevel) {
+    int loops = 0;
+    for (const auto& name : SoundClip::AssetNames()) {
         const auto clip = SoundClip::Load(name);
-        EXPECT_EQ(clip->Channels(), 2);
-        EXPECT_GE(clip->Duration(), kBarsAtLeast * 4 * 60 / 140);  // 16 bars even at a brisk 140 beats a minute
+        if (clip->Channels() != 2) continue;  // loops come out in stereo
+        SCOPED_TRACE(name);
+        ++loops;
+        EXPECT_GE(clip->Duration(), 1.0);
+        if (name != "boat_engine") {  // music: 16 bars even at a brisk 140 beats a minute
+            EXPECT_GE(clip->Duration(), kBarsAtLeast * 4 * 60 / 140);
+        }
+        // No click: the step round the join is no larger than the steps just around it.
         EXPECT_LE(JoinStep(*clip), LargestStepNear(*clip, 0, 32));
+        // No jump in level: the second before the join is about as loud as the second after it.
+        const double end = clip->Duration();
+        const float before = RmsAround(*clip, end - 1, end), after = RmsAround(*clip, end, end + 1);
+        EXPECT_GT(after, 0.01f);
+        EXPECT_LT(std::fabs(20 * std::log10(after / before)), 6.0f) << before << " then " << after;
     }
+    EXPECT_GE(loops, 9);  // eight pieces of music and the boat's engine
 }
 
 TEST(SoundScores, StepsFollowTheTempoAndHoldsLengthenNotes) {
@@ -153,6 +187,33 @@ TEST(SoundScores, NotesChordsAndRepeatsBecomeTheRightPitches) {
     EXPECT_EQ(hits, 2);  // the one-bar beat repeats under the two bars of keys
 }
 
+TEST(SoundScores, AVowelGivesTheToneItsResonances) {
+    // "ee" rings high in the throat, "oo" low: the same buzz sung through each.
+    auto sung = [](const char* vowel) {
+        return SoundClip::FromScore(vowel,
+                                    fmt::format(R"(
+            instrument v saw vowel={} attack=0.01 decay=0 sustain=1 release=0.01
+            play v at=0 note=A2 len=0.5
+        )",
+                                                vowel),
+                                    "vowel.txt");
+    };
+    const auto ee = sung("i"), oo = sung("u");
+    // The share of the sound in its 21st harmonic (2.31 kHz), where "ee" has its second resonance and "oo" none.
+    auto high = [](const SoundClip& clip) {
+        const double w = 2 * M_PI * 21 * 110 / clip.SampleRate();
+        double re = 0, im = 0, all = 0;
+        for (size_t i = 0; i < clip.Frames(); ++i) {
+            const double x = Sample(clip, i, 0);
+            re += x * std::cos(w * static_cast<double>(i));
+            im += x * std::sin(w * static_cast<double>(i));
+            all += x * x;
+        }
+        return (re * re + im * im) / (all * static_cast<double>(clip.Frames()));
+    };
+    EXPECT_GT(high(*ee), 4 * high(*oo));
+}
+
 TEST(SoundScores, ABadLineIsAnErrorNamingTheFileAndLine) {
     const struct {
         const char* text;
@@ -167,6 +228,7 @@ TEST(SoundScores, ABadLineIsAnErrorNamingTheFileAndLine) {
         {"instrument a sine\nsection p\n  a | [Axyz] |", "bad.txt:3: unknown chord quality 'xyz'"},
         {"instrument a sine\nsong verse", "bad.txt:2: unknown section 'verse'"},
         {"hum 3", "bad.txt:1: unknown statement 'hum'"},
+        {"instrument a saw vowel=y", "bad.txt:1: unknown vowel 'y'"},
         {"instrument a sine", "bad.txt:0: the score plays nothing"},
     };
     for (const auto& [text, expected] : cases) {

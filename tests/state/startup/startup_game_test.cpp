@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "../../engine/net/local_server.h"
@@ -113,6 +114,64 @@ TEST_F(GameStart, AFirstLaunchReachesTheMainSceneWithTheRegistryAliveAndTheDefau
     EXPECT_EQ(Modules::listBadge.size(), 7u);
     for (const std::string& picture : pictures)
         EXPECT_TRUE(fs::is_regular_file(fs::path(engine::AssetRoot()) / picture)) << picture;
+}
+
+TEST_F(GameStart, EverySoundSlotHasItsOwnKindOfSound) {
+    Start(folder.Path());
+    ASSERT_TRUE(RunUntilScene("MainGame"));
+    // Music and engines loop (they come out in stereo); everything else plays once.
+    const std::pair<const char*, const ClipRef*> music[] = {{"run", &Modules::audioBackgrond},
+                                                            {"bonus road", &Modules::audioRoadBonus},
+                                                            {"temple", &Modules::audioTempleRun},
+                                                            {"menu", &Modules::audioBGMenu},
+                                                            {"open box", &Modules::audioBGOpenBox},
+                                                            {"wheel", &Modules::audioBGWheelSpin},
+                                                            {"double coins", &Modules::audioDiamondFrenzy}};
+    std::set<const engine::SoundClip*> tunes;
+    for (const auto& [slot, clip] : music) {
+        ASSERT_TRUE(*clip) << slot;
+        EXPECT_EQ((*clip)->Channels(), 2) << slot;
+        tunes.insert(clip->get());
+    }
+    ASSERT_FALSE(Modules::audioDeliveryBag.empty());
+    for (const ClipRef& clip : Modules::audioDeliveryBag) {
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Channels(), 2);
+        tunes.insert(clip.get());
+    }
+    EXPECT_EQ(tunes.size(), std::size(music) + 1) << "every place in the game has a tune of its own";
+    ASSERT_TRUE(Modules::audioBoatRun);
+    EXPECT_EQ(Modules::audioBoatRun->Channels(), 2);
+
+    const ClipRef* effects[] = {
+        &Modules::audioButton,        &Modules::audioTapPlay,       &Modules::audioOpenBox,
+        &Modules::audioShowMessage,   &Modules::audioBuyCoin,       &Modules::audioUpgrade,
+        &Modules::audioTaskDone,      &Modules::audioSurprise,      &Modules::audioSwipeMove,
+        &Modules::audioSwipeUp,       &Modules::audioSwipeDown,     &Modules::audioSneakerLeft,
+        &Modules::audioSneakerRight,  &Modules::audioSneakerJump,   &Modules::audioTrapoline,
+        &Modules::audioCollider,      &Modules::audioColliderDie,   &Modules::audioBrokenGlass,
+        &Modules::audioTrapClose,     &Modules::audioUpSkis,        &Modules::audioSkisJumpStart,
+        &Modules::audioParColSkis,    &Modules::audioBoatSwipeMove, &Modules::audioBoatSpeedUp,
+        &Modules::audioBoatDown,      &Modules::audioBoatJump,      &Modules::audioPickSpinWheel,
+        &Modules::audioChallMissDone, &Modules::audioBonusText,     &Modules::audioEatBonusBox,
+        &Modules::audioParReborn,     &Modules::audioKeyReborn,     &Modules::audioRocket,
+        &Modules::audioCable,         &Modules::audioJetBall,       &Modules::audioJetpackStart};
+    std::set<const engine::SoundClip*> distinct;
+    for (const ClipRef* clip : effects) {
+        ASSERT_TRUE(*clip);
+        EXPECT_EQ((*clip)->Channels(), 1) << (*clip)->Name();
+        distinct.insert(clip->get());
+    }
+    // A few slots share a sound on purpose (the jetpack's two take-offs); the rest are heard apart.
+    EXPECT_GE(distinct.size(), std::size(effects) - 1);
+    // The chaser calls once per language, and a missed catch has a voice of each kind.
+    for (const ClipList* calls : {&Modules::audioPoStart, &Modules::audioPoNear, &Modules::audioPoFar})
+        EXPECT_EQ(calls->size(), 11u);
+    for (const ClipList* voices : {&Modules::audioMissCatchMale, &Modules::audioMissCatchFemale}) {
+        ASSERT_FALSE(voices->empty());
+        for (const ClipRef& clip : *voices) EXPECT_TRUE(clip);
+    }
+    EXPECT_NE(Modules::audioMissCatchMale.front(), Modules::audioMissCatchFemale.front());
 }
 
 TEST_F(GameStart, TheMenuShowsThePlayersBadgeAndSwapsItForTheBadgeOfANewBest) {

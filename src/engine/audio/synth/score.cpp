@@ -249,10 +249,25 @@ private:
             in.echoFeedback = Ranged(values[1], "echo feedback", 0, 0.9f);
             in.echoMix = Ranged(values[2], "echo mix", 0, 1);
             if (in.echoTime <= 0 || in.echoTime > 2) Fail("echo time must lie in 0..2 seconds");
+        } else if (key == "vowel") {
+            const auto values = Split(v, '>');
+            if (values.size() > 2) Fail("vowel is V or V>V");
+            in.vowelFrom = VowelOf(values[0]);
+            in.vowelTo = values.size() == 2 ? VowelOf(values[1]) : in.vowelFrom;
+        } else if (key == "formant") {
+            in.formant = Ranged(v, key, 0.5f, 2);
         } else {
             return false;
         }
         return true;
+    }
+
+    Vowel VowelOf(std::string_view word) const {
+        static constexpr std::pair<std::string_view, Vowel> kVowels[] = {
+            {"a", Vowel::A}, {"e", Vowel::E}, {"i", Vowel::I}, {"o", Vowel::O}, {"u", Vowel::U}};
+        for (const auto& [name, vowel] : kVowels)
+            if (word == name) return vowel;
+        Fail(fmt::format("unknown vowel '{}'", word));
     }
 
     int FindInstrument(std::string_view name) const {

@@ -67,6 +67,8 @@
 ///   ring=RATIO                     ring modulation by a sine at RATIO times the note
 ///   echo=TIME:FEEDBACK:MIX         a delay after the instrument; TIME in seconds, or beats with a `b` (0.75b)
 ///   tone=F                         drums: brightness 0..1 (snare: share of noise)
+///   vowel=V[>V] formant=F          sing the tone through the vowel a, e, i, o or u (gliding to the second
+///                                  over the sweep), its resonances scaled by F: voices and choirs
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +78,9 @@
 namespace engine::synth {
 
 enum class Kind { Sine, Square, Saw, Triangle, Pulse, Noise, Kick, Snare, Hat, Clap, Tom };
+
+/// The sung vowels of `vowel=`: each a set of throat resonances (formants).
+enum class Vowel { None, A, E, I, O, U };
 
 inline bool IsDrum(Kind k) { return k >= Kind::Kick; }
 
@@ -105,6 +110,10 @@ struct Instrument {
     float ringRatio = 0;
     float echoTime = 0, echoFeedback = 0, echoMix = 0;
     float tone = 0.5f;
+    /// Vowels the tone is sung through, from `vowelFrom` to `vowelTo` over the filter sweep; Vowel::None for
+    /// none. `formant` scales the vowels' resonances: above 1 a smaller throat (a woman's or a child's voice).
+    Vowel vowelFrom = Vowel::None, vowelTo = Vowel::None;
+    float formant = 1;
     bool drumDecaySet = false;  ///< `decay=` was given, so a drum uses it as its length.
 };
 

@@ -56,6 +56,56 @@ Wave WaveOf(Kind kind) {
     }
 }
 
+/// A vowel's three lowest throat resonances for a grown man's voice, and their levels.
+struct Formants {
+    std::array<float, 3> hz, level;
+};
+
+const Formants& FormantsOf(Vowel vowel) {
+    static const Formants kA{{730, 1090, 2440}, {1, 0.45f, 0.2f}};
+    static const Formants kE{{530, 1840, 2480}, {1, 0.35f, 0.25f}};
+    static const Formants kI{{270, 2290, 3010}, {1, 0.25f, 0.2f}};
+    static const Formants kO{{570, 840, 2410}, {1, 0.5f, 0.1f}};
+    static const Formants kU{{300, 870, 2240}, {1, 0.3f, 0.08f}};
+    switch (vowel) {
+        case Vowel::E:
+            return kE;
+        case Vowel::I:
+            return kI;
+        case Vowel::O:
+            return kO;
+        case Vowel::U:
+            return kU;
+        default:
+            return kA;
+    }
+}
+
+/// The throat: three band-passes, one on each resonance, side by side. Between two vowels the resonances glide.
+class Throat {
+public:
+    void Set(const Instrument& in, float swept) {
+        const Formants& from = FormantsOf(in.vowelFrom);
+        const Formants& to = FormantsOf(in.vowelTo);
+        for (size_t k = 0; k < bands.size(); ++k) {
+            const float hz = in.formant * from.hz[k] * std::pow(to.hz[k] / from.hz[k], swept);
+            bands[k].Set(Biquad::Kind::BandPass, hz, hz / (kBandwidth[k] * in.formant));
+            level[k] = from.level[k] + (to.level[k] - from.level[k]) * swept;
+        }
+    }
+    float Process(float x) {
+        float y = 0;
+        for (size_t k = 0; k < bands.size(); ++k) y += level[k] * bands[k].Process(x);
+        return y * kMakeUp;
+    }
+
+private:
+    static constexpr float kBandwidth[] = {80, 100, 130};  ///< Hertz, for a man's voice.
+    static constexpr float kMakeUp = 3;                    ///< The narrow bands pass little of the tone.
+    std::array<Biquad, 3> bands;
+    std::array<float, 3> level{};
+};
+
 /// The instrument's fixed filters, for drums (their cutoffs don't sweep).
 void ApplyFixedFilters(const Instrument& in, std::vector<float>& out) {
     if (in.lowPass.Active()) {
@@ -91,6 +141,8 @@ std::vector<float> RenderTone(const Instrument& in, const NoteEvent& note, uint3
     const float voiceLevel = 1.0f / std::sqrt(static_cast<float>(voices));
     Oscillator modulator, ring;
     Biquad lowPass, highPass;
+    Throat throat;
+    const bool sung = in.vowelFrom != Vowel::None;
     const float sweep = in.sweepTime > 0 ? in.sweepTime : static_cast<float>(note.gate);
     const float level = in.gain * note.velocity;
 
@@ -114,6 +166,7 @@ std::vector<float> RenderTone(const Instrument& in, const NoteEvent& note, uint3
         if (in.highPass.Active())
             highPass.Set(Biquad::Kind::HighPass, in.highPass.from * std::pow(in.highPass.to / in.highPass.from, swept),
                          in.q);
+        if (sung) throat.Set(in, swept);
         const float fmIndex = in.fmDecay > 0 ? in.fmIndex * std::exp(-t / in.fmDecay) : in.fmIndex;
 
         const int blockEnd = std::min(block + kControlBlock, length);
@@ -123,6 +176,7 @@ std::vector<float> RenderTone(const Instrument& in, const NoteEvent& note, uint3
             for (int k = 0; k < voices; ++k) s += oscillators[k].Next(hz * ratios[k], offset);
             s *= voiceLevel;
             if (in.ringRatio > 0) s *= ring.Next(hz * in.ringRatio);
+            if (sung) s = throat.Process(s);
             if (in.lowPass.Active()) s = lowPass.Process(s);
             if (in.highPass.Active()) s = highPass.Process(s);
             out[i] = s * envelope.Next() * level;
