@@ -229,6 +229,8 @@ bool Start(Bot::Body& b, Bot::Move move, const Course& course, float t) {
         case Bot::Move::Left:
         case Bot::Move::Right: {
             if (b.sideLeft > 0) return false;
+            // A boat in the air holds its height while it changes lane, in ways hard to foresee: stay in lane.
+            if (b.boat && b.mode == Bot::Body::Jump) return false;
             const int to = b.lane + (move == Bot::Move::Left ? -1 : 1);
             // On the water he sits in a boat, which changes lane quicker.
             const bool quick = course.QuickSides() || b.boat;

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Node;
 
-/// The worlds whose pieces are held to these rules; a world joins once its pieces pass.
+/// The normal worlds, whose pieces are held to these rules: a new world is one more name here.
 const char* const kCheckedWorlds[] = {"harbour", "canyon", "lantern"};
 
 /// Top speed: the ceiling of the game's speed factor at the start of a run, at the track's units per speed unit.
