@@ -40,9 +40,10 @@ constexpr float kSteadyDrop = 9.5f;  ///< ...this many units a second.
 constexpr float kDropGather = 10;    ///< From there on, up to...
 constexpr float kFastestDrop = 14;
 constexpr float kRollThrow = 1.35f;  ///< Times the world's speed.
-/// A lane change begun while falling from this high above the ground or more drags him down all the way across.
+/// A lane change holds him at his height all the way across, unless it began in a fall from this high above the
+/// ground or more: then he sinks steadily.
 constexpr float kAirborne = 1;
-constexpr float kSideSink = 15;  ///< Units a second, on top of the fall.
+constexpr float kSideSink = 15;  ///< Units a second.
 constexpr float kStandHeight = 2;
 constexpr float kRollHeight = 1;
 constexpr float kHalfWidth = 0.5f;
@@ -188,12 +189,17 @@ bool Advance(Bot::Body& b, const Course& course, float t) {
     } else {
         const auto below = course.At(x, b.y, height, t, b.ahead);
         const float ground = std::max(floor, below.support);
-        if (b.mode == Bot::Body::Jump && b.phase == jump.fallFrom + 1) b.drop = kSteadyDrop;
-        if (b.drop < kSteadyDrop)
-            b.drop = std::min(kSteadyDrop, b.drop + kLedgeGather * kFrame);
-        else if (b.drop < kFastestDrop)
-            b.drop = std::min(kFastestDrop, b.drop + kDropGather * kFrame);
-        const float fallen = b.y - b.drop * kFrame - (b.sideLeft > 0 && b.sink ? kSideSink * kFrame : 0);
+        if (b.sideLeft > 0) {
+            // Changing lane he holds his height, or sinks steadily when the change began high in a fall.
+            b.drop = b.sink ? kSideSink : 0;
+        } else {
+            if (b.mode == Bot::Body::Jump && b.phase == jump.fallFrom + 1) b.drop = kSteadyDrop;
+            if (b.drop < kSteadyDrop)
+                b.drop = std::min(kSteadyDrop, b.drop + kLedgeGather * kFrame);
+            else if (b.drop < kFastestDrop)
+                b.drop = std::min(kFastestDrop, b.drop + kDropGather * kFrame);
+        }
+        const float fallen = b.y - b.drop * kFrame;
         if (ground >= fallen) {
             b.y = ground;
             b.drop = 0;

@@ -44,7 +44,7 @@ public:
         int8_t sideLeft = 0;     ///< Frames left of the lane change.
         int8_t sideFrames = 12;  ///< Frames the whole lane change takes: fewer on a boat or a hoverbike-type board.
         bool boat = false;       ///< Riding a boat on the water.
-        bool sink = false;       ///< The lane change began in a fall, which drags him down faster.
+        bool sink = false;       ///< The lane change began high in a fall: he sinks steadily all the way across.
         bool boosted = false;    ///< The jump carries him forward faster than the world: sneakers, or a kicker.
         enum Mode : uint8_t { Run, Jump, Roll } mode = Run;
         int16_t phase = 0;  ///< Frames since the jump or roll began.
