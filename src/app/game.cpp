@@ -48,6 +48,7 @@ Game::Game(const GameOptions& opts, std::string firstScene) : options(opts) {
     engine::DisplayOptions displayOptions;
     displayOptions.size = {options.windowWidth, options.windowHeight};
     displayOptions.vsync = !options.headless;
+    displayOptions.iconFile = engine::AssetRoot() + "/ui/icon.svg";
     display = std::make_unique<engine::Display>(displayOptions);
     world.SetService<engine::Display>(display.get());  // the boot page lowers the 3D picture's resolution
 

@@ -168,13 +168,7 @@ void HeroController::ReStart(float heightHero) {
         if (hit && hit->node->tag == kWaterTag) CallBoats();
     }
 
-    auto* camera = engine::Camera::Main(GetWorld());
-    if (!camera) return;
-    ClipRef music = Modules::audioBackgrond;
-    if (useBag && !Modules::audioDeliveryBag.empty()) {
-        music = Modules::audioDeliveryBag[engine::Clock::Range(0, int(Modules::audioDeliveryBag.size()) - 1)];
-    }
-    CallHook(heroHooks.playAudioClipLoop, camera->GetNode(), music, true);
+    PlayRunMusic();
 }
 
 void HeroController::ResetStatus() {

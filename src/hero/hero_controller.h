@@ -365,6 +365,8 @@ private:
     void EndSkyFade();
     /// Behind the covered screen: the hero drops back into the normal scene at lane 0.
     void DropBackFromStretch(bool temple);
+    /// Loops the run's music as music on the main camera: a delivery tune while a bag is carried.
+    void PlayRunMusic();
 
     // Jumps.
     /// The hero at the top of the rise into the bonus road; true while he is held there.

@@ -29,6 +29,11 @@ constexpr tasks::TaskGoal kDroneCaught[] = {{88, 10}};
 constexpr float kBalloonStaysBehind = 3;
 constexpr float kDroneFollowLag = 0.1f;
 const engine::Vec3 kFlightCameraRise{0, 3, 0};
+// The balloon's envelope hangs right above the hero: the camera climbs higher and drops further back than on a
+// drone ride and looks down a little more, so that the envelope sits small in the middle of the picture and the
+// world shows all around it.
+const engine::Vec3 kBalloonCameraRise{0, 7, -10};
+const engine::Vec3 kBalloonCameraDip{10, 0, 0};
 const engine::Vec3 kDroneGrip{0.035f, 0.47f, 0.1f};
 
 engine::Node* MainView(engine::World& world) {
@@ -72,7 +77,7 @@ void HeroController::StartBalloon(float itemX) {
     Modules::distanceEnemy = kChaserFar;
     Modules::statusGame = StatusGame::flyScene;
     SetAniAddBalloon();
-    if (auto* camera = Camera()) camera->UpdateDeltaPoint(kFlightCameraRise, engine::Vec3(0));
+    if (auto* camera = Camera()) camera->UpdateDeltaPoint(kBalloonCameraRise, kBalloonCameraDip);
     ClearAirborneItems();
     HideFlyCam();
     StartSkyFade();
@@ -282,9 +287,11 @@ void HeroController::LandFromDrone() {
     HideFlyCam();
     EndHeightFog(GetWorld(), true);
     EndSkyFade();
-    // Without a temple to run there is no temple run: he is back on the normal track.
+    // Without a temple to run there is no temple run: he is back on the normal track, and so is its music.
     const auto* track = TerrainController::Main();
-    if (!track || track->listIndexScenesTemple.empty() || track->listShowTerrain.empty()) Modules::useTemple = false;
+    if (track && !track->listIndexScenesTemple.empty() && !track->listShowTerrain.empty()) return;
+    Modules::useTemple = false;
+    PlayRunMusic();
 }
 
 void HeroController::HideFlyCam() {

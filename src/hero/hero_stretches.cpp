@@ -183,8 +183,7 @@ void HeroController::DropBackFromStretch(bool temple) {
     if (camera) camera->StartAllowFollow();
     if (auto* track = TerrainController::Main()) track->SetNewScene(-1);
     Modules::runAffterDownBonus = true;
-    if (auto* view = engine::Camera::Main(GetWorld()))
-        CallHook(heroHooks.playAudioClipLoop, view->GetNode(), Modules::audioBackgrond, true);
+    PlayRunMusic();  // a bag carried through the stretch is still to be delivered
     CoverTrigger("TriClose");
     Modules::statusGame = StatusGame::play;
     if (temple) {

@@ -120,7 +120,10 @@ void HeroController::UseDoubleCoin() {
 
 void HeroController::RemoveDoubleCoinItem(bool setAudio) {
     Modules::useDouble = false;
-    if (!setAudio) return;
+    if (setAudio) PlayRunMusic();
+}
+
+void HeroController::PlayRunMusic() {
     auto* camera = engine::Camera::Main(GetWorld());
     if (!camera) return;
     ClipRef music = Modules::audioBackgrond;

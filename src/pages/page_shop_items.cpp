@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "meta/pages/menu_boxes.h"
 #include "pages/shop_rules.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
@@ -246,7 +247,10 @@ void S::ButtonRankClick() {
 
 void S::OnFrame() {
     auto* input = GetWorld().Service<engine::Input>();
-    if (input && input->KeyPressed(engine::Key::Escape)) ButtonGoHomeClick();
+    if (!input || !input->KeyPressed(engine::Key::Escape)) return;
+    // The starter pack's box closes itself on the key; the page stays.
+    if (const auto* box = GetNode().GetInTree<MessageBuyStarterPack>(); box && box->GetNode().ActiveSelf()) return;
+    ButtonGoHomeClick();
 }
 
 // --- store products ---------------------------------------------------------------------------------------------

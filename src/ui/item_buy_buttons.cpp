@@ -17,7 +17,6 @@
 #include "ui/page_main_game.h"
 #include "ui/page_routing.h"
 #include "ui/ui_text.h"
-#include "world/terrain_controller.h"
 
 namespace quorvane {
 namespace {
@@ -26,8 +25,6 @@ constexpr const char* kHeadStart = "headStart";
 constexpr const char* kScoreBooster = "scoreBooster";
 constexpr float kStackedY = 120;  ///< The head start stands above the booster when both show.
 constexpr float kAutoHideSeconds = 10;
-constexpr float kRemoveGuideSeconds = 1;
-constexpr float kTextBeginSeconds = 10;
 constexpr float kMeterShownSeconds = 5;
 constexpr float kMeterStepDegrees = -26.6f;
 constexpr int kMeterSegments = 7;
@@ -98,16 +95,9 @@ void ButtonItemBuy::ClickButton() {
 void ButtonItemBuy::ClickHeadStart() {
     if (!Modules::allowUseHoverbike) return;
     if (TutorialRuns()) {
+        // The head start is the tutorial's last step; the hero closes the tutorial.
         if (Modules::stepGuide != 6) return;
-        Modules::stepGuide = 7;
-        if (HeroController* hero = ui::RunHero()) hero->UseDoubleCoin();
-        if (Modules::panelGameGuide)
-            if (auto* icon = ui::ImageOf(Modules::panelGameGuide->FindDescendant("IconItemBuy")))
-                icon->SetEnabled(false);
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        ui::SetActive(Modules::panelGameGuide, false);
-        After("RemoveGuide", kRemoveGuideSeconds, [this] { RemoveGuide(); });
+        if (HeroController* hero = ui::RunHero()) hero->AdvanceTutorial(6);
     }
     if (Modules::totalHeadStart <= 0) return;
     --Modules::totalHeadStart;
@@ -162,13 +152,6 @@ void ButtonItemBuy::AddForeDown() {
         if (other != this && other->codeItem != codeItem) other->settleY = 0;
     GetWorld().Destroy(&GetNode());
 }
-
-void ButtonItemBuy::RemoveGuide() {
-    if (PageMainGame* page = ui::MainPage()) page->ShowMissionsChallenge();
-    After("ShowTextBegin", kTextBeginSeconds, [this] { ShowTextBegin(); });
-}
-
-void ButtonItemBuy::ShowTextBegin() { ShowPraiseText(Modules::textStartMove); }
 
 void CallButtonItemBuy(float pointX, float pointY, const SpriteRef& iconButton, int totalTime,
                        const std::string& codeItem) {

@@ -24,8 +24,6 @@ public:
     void HideButton();
     /// The end of the close animation: the buttons above drop into the place and this one goes.
     void AddForeDown();
-    void RemoveGuide();
-    void ShowTextBegin();
     /// The head-start lock shown as `allowUseHoverbike` says.
     void ShowLock(bool allowed);
 

@@ -133,6 +133,7 @@ void PageMainGame::Describe(engine::Fields<PageMainGame>& f) {
              {"textContentBonusFirst", &P::textContentBonusFirst},
              {"textButtonBonusFirst", &P::textButtonBonusFirst},
              {"textNoteGetFree", &P::textNoteGetFree},
+             {"textButFree", &P::textButFree},
          })
         f.Link(name, member);
     for (auto [name, member] : std::initializer_list<std::pair<const char*, NodeList P::*>>{
@@ -319,6 +320,7 @@ void PageMainGame::ChangeAllLanguage() {
     ui::SetNote(textContentBonusFirst, AllLanguages::playBonusContent);
     ui::SetCaption(textButtonBonusFirst, AllLanguages::playBonusButton);
     ui::SetNote(textNoteGetFree, AllLanguages::menuGetFree);
+    ui::SetCaption(textButFree, AllLanguages::shopBuyItem);
     if (panelGameGuide) ui::UseTitleFont(NodeRef(panelGameGuide->Find("TextGuide")));
 }
 

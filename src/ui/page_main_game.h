@@ -59,6 +59,7 @@ public:
     NodeRef textTapToPlay, textButMission, textButChallenge, textButTask, textButTopRun, textButHero, textButShop,
         textButHighScore, textButApply, textButCancel, textButSpin, textTitleBonusFirst, textContentBonusFirst,
         textButtonBonusFirst, textNoteGetFree;
+    NodeRef textButFree;  ///< The free-video button's caption ("FREE"), in the language chosen.
 
     // --- input -------------------------------------------------------------------------------------------------------
     float minSwipeDistX = 50, minSwipeDistY = 50;  ///< Shortest swipe on the 480 x 800 screen, after sensitivity.

@@ -1,8 +1,10 @@
 #include "world/scenery.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 #include "state/modules.h"
 
 namespace quorvane {
@@ -140,6 +142,30 @@ void ChangeMesh::ChangeMeshNow() {
 }
 
 // --- spinners ------------------------------------------------------------------------------------------------------
+
+// --- streaks that follow the screen's shape
+// ---------------------------------------------------------------------------
+
+float ParticleYawForAspect(float aspect, float numChange) {
+    constexpr float kBaseYaw = -140;
+    constexpr float kAspectGain = 5.0f / 3.0f;  // a 3:5 screen (480 x 800) gives the base yaw
+    constexpr float kMostBack = -145;
+    constexpr float kMostSide = -110;
+    return std::clamp(kBaseYaw - numChange + numChange * aspect * kAspectGain, kMostBack, kMostSide);
+}
+
+void RotateParticleSpeed::Describe(engine::Fields<RotateParticleSpeed>& fields) {
+    fields.Value("numChange", &RotateParticleSpeed::numChange);
+}
+
+void RotateParticleSpeed::OnFrame() {
+    const auto* ui = GetWorld().Service<engine::UiSystem>();
+    if (!ui) return;
+    const engine::Vec2 screen = ui->ScreenPixels();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    const float yaw = ParticleYawForAspect(screen.x / screen.y, numChange);
+    GetNode().SetEuler(engine::Vec3(0, yaw, 0));
+}
 
 void RotateQuads::Describe(engine::Fields<RotateQuads>& fields) {
     fields.Value("speedRotate", &RotateQuads::speedRotate);

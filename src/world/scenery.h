@@ -94,6 +94,21 @@ private:
     void OnDeactivate() override;
 };
 
+/// Yaws an effect (streaks that rush past the camera) by the screen's shape, so that they cross a wide screen more
+/// sideways than a narrow one; any tilt is removed. Runs every frame while its object is active.
+class RotateParticleSpeed : public engine::Component {
+public:
+    float numChange = 15;  ///< How far the yaw moves between a square screen and a 3:5 one, in degrees.
+
+    static void Describe(engine::Fields<RotateParticleSpeed>& fields);
+
+private:
+    void OnFrame() override;
+};
+
+/// The yaw of a `RotateParticleSpeed` on a screen of `aspect` (width over height): -140 at 3:5, within -145..-110.
+float ParticleYawForAspect(float aspect, float numChange);
+
 /// Spins about its own z axis and pulses its scale between its start scale - 2 and + 2.
 class RotateQuads : public engine::Component {
 public:

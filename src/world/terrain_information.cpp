@@ -20,13 +20,20 @@ void AppendChildren(const engine::Ref<engine::Node>& parent, NodeRefs& out) {
     for (const auto& child : parent->Children()) out.emplace_back(child.get());
 }
 
-void AppendGrandchildren(const engine::Ref<engine::Node>& parent, NodeRefs& out) {
-    if (!parent) return;
-    for (const auto& group : parent->Children()) AppendChildren(group.get(), out);
-}
-
 bool IsTrackObject(const engine::Node& node) {
     return node.Get<BarrierController>() != nullptr || node.Get<ItemInformation>() != nullptr;
+}
+
+/// The members of each group under `parent`; a pickup that stands among the groups by itself (a mission item or a
+/// challenge letter beside the coin lines) is a member in its own right.
+void AppendGrandchildren(const engine::Ref<engine::Node>& parent, NodeRefs& out) {
+    if (!parent) return;
+    for (const auto& group : parent->Children()) {
+        if (IsTrackObject(*group))
+            out.emplace_back(group.get());
+        else
+            AppendChildren(group.get(), out);
+    }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void RegisterSceneryComponents(engine::Registry& registry) {
     registry.Register<ChangeLightCar>("ChangeLightCar");
     registry.Register<ChangeLightFence>("ChangeLightFence");
     registry.Register<ChangeMesh>("ChangeMesh");
+    registry.Register<RotateParticleSpeed>("RotateParticleSpeed");
     registry.Register<RotateQuads>("RotateQuads");
     registry.Register<RotatingScript>("RotatingScript");
     registry.Register<Rotator>("Rotator");

@@ -2,6 +2,8 @@
 // carries a flight, the ends of a stretch, the bag hand-over a flight refuses, and a drone's visit.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_clip.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "hero/bag_controller.h"
 #include "hero/drone_controller.h"
@@ -82,6 +84,28 @@ TEST_F(HeroFlightTest, ACrashOnTheBonusRoadEndsTheStretchOnceAndDropsTheHeroBack
     EXPECT_FLOAT_EQ(HeroAt().x, 0);
     EXPECT_GT(HeroAt().y, 10);
     EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(HeroFlightTest, TheEndOfAStretchBringsBackTheRunsMusicOrTheBagsWhileOneIsCarried) {
+    world.CreateNode("View")->Add<engine::Camera>()->main = true;
+    const ClipRef run = engine::SoundClip::FromSamples("run", 2, {0, 0});
+    const ClipRef delivery = engine::SoundClip::FromSamples("delivery", 2, {0, 0});
+    Modules::audioBackgrond = run;
+    Modules::audioDeliveryBag = {delivery};
+    ClipRef playing;
+    heroHooks.playAudioClipLoop = [&](engine::Node&, const ClipRef& clip, bool) { playing = clip; };
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "with a bag" : "without a bag");
+        Modules::useBonus = true;
+        Modules::statusGame = StatusGame::play;
+        Hero().useBag = carried;
+        Hero().SetDownBonusRoad(1, 0.5f, true);
+        Seconds(0.7f);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        EXPECT_EQ(playing, carried ? delivery : run);
+    }
+    Modules::audioBackgrond = nullptr;
+    Modules::audioDeliveryBag.clear();
 }
 
 TEST_F(HeroFlightTest, ACourierArrivingDuringAFlightTurnsBackAndTheDistancePanelGoes) {

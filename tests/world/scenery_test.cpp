@@ -107,6 +107,11 @@ TEST_F(Scenery, APropShowsOneLookAtATimeStartingWithTheSecond) {
     EXPECT_EQ(shown, "BCAB");
 }
 
+TEST(ParticleYaw, FollowsTheScreensShapeWithinItsLimits) {
+    const struct { float aspect, yaw; } cases[] = {{480.0f / 800.0f, -140}, {1.0f, -130}, {3.0f, -110}, {0.2f, -145}};
+    for (const auto& c : cases) EXPECT_NEAR(ParticleYawForAspect(c.aspect, 15), c.yaw, 1e-3f) << c.aspect;
+}
+
 TEST_F(Scenery, TheFlightFogClosesInAsTheHeroClimbs) {
     auto& fog = Make<ChangeHeightFog>("Camera");
     const struct { float height, start, end; } cases[] = {{0, 70, 130}, {25, 35, 65}, {50, 0, 30}, {100, 0, 30}};

@@ -91,6 +91,13 @@ bool Driver::Run(const Command& c, std::string& error) {
         std::fflush(stdout);
         return true;
     }
+    if (c.name == "fit") {
+        // Labels that overflow their rect, lack a font or leave the screen; WHERE names the screen in the report.
+        const std::string where = c.args.empty() ? std::string() : c.args[0] + ": ";
+        for (const auto& line : game.Ui().FitProblems()) std::printf("%s%s\n", where.c_str(), line.c_str());
+        std::fflush(stdout);
+        return true;
+    }
     if (c.name == "shot") {
         if (!game.DrawNow(c.args[0])) {
             error = "can't write " + c.args[0];
@@ -134,8 +141,12 @@ bool Driver::ReadField(const std::string& name, std::string& value, std::string&
         value = game.World().SceneName();
         return true;
     }
-    if (name == "loops") {
-        value = LoopsPlaying();
+    if (name == "misfits") {  // labels on screen now that overflow, lack a font or leave the screen
+        value = std::to_string(game.Ui().FitProblems().size());
+        return true;
+    }
+    if (name == "loops" || name == "sounds") {
+        value = ClipsPlaying(name == "loops");
         return true;
     }
     if (quorvane::GetModulesField(name, value)) return true;
@@ -143,9 +154,9 @@ bool Driver::ReadField(const std::string& name, std::string& value, std::string&
     return false;
 }
 
-std::string Driver::LoopsPlaying() {
+std::string Driver::ClipsPlaying(bool loops) {
     auto* audio = game.World().Service<engine::AudioSystem>();
-    const auto names = audio ? audio->LoopsPlaying() : std::vector<std::string>{};
+    const auto names = audio ? audio->ClipsPlaying(loops) : std::vector<std::string>{};
     if (names.empty()) return "none";
     std::string joined;
     for (const auto& n : names) joined += (joined.empty() ? "" : "+") + n;

@@ -37,8 +37,9 @@ private:
     void DragPixels(engine::Vec2 from, engine::Vec2 to, int frames);
     engine::Vec2 ReferenceToPixels(engine::Vec2 reference) const;
     bool ReadField(const std::string& name, std::string& value, std::string& error);
-    /// The pseudo-field `loops`: the looping clips playing now, joined by "+", or "none".
-    std::string LoopsPlaying();
+    /// The pseudo-fields `loops` and `sounds`: the looping clips or the one-shots playing now, joined by "+", or
+    /// "none".
+    std::string ClipsPlaying(bool loops);
     uint64_t StateHash() const;
 
     quorvane::Game& game;

@@ -23,6 +23,7 @@ const std::map<std::string, Arity>& Commands() {
         {"expect", {2, 2, "expect FIELD VALUE"}},
         {"until", {3, 3, "until FIELD VALUE SECONDS"}},
         {"screen", {0, 0, "screen"}},
+        {"fit", {0, 1, "fit [WHERE]"}},
         {"shot", {1, 1, "shot FILE.png"}},
         {"draw", {1, 1, "draw on|off"}},
         {"bot", {1, 1, "bot SECONDS"}},

@@ -3,6 +3,7 @@
 //     quorvane-sheet --out /tmp/s models/cast/hero_001 RunNormal@0 RunNormal@0.125 DownNormal@0.3
 //     quorvane-sheet --view back --size 320x400 models/cast/chaser Run@0.2
 //     quorvane-sheet --view side models/cast/chaser_car -          # a model without animator: its rest pose
+//     quorvane-sheet --with look=models/cast/hero_004 --show BagWorn scenes/main/cast/runner_001 RunNormal@0
 //
 // A pose is STATE@SECONDS: the animator of the model plays that state from that many clip seconds (a state that
 // is mirrored or sped up is sampled as the game would show it). Pictures are named NN_STATE_SECONDS.png in the
@@ -53,16 +54,21 @@ struct Options {
     float lift = 0;            ///< Raises the model: airborne clips leave the height to the game.
     std::string model;
     std::vector<std::string> poses;
-    std::string attach;               ///< An item template put on the model as the game would, by its placement.
-    std::string body = "N01";         ///< The body code whose placement is used.
-    std::vector<std::string> probes;  ///< Nodes whose world positions are printed for each pose.
-    bool count = false;               ///< Print the triangles of each mesh of the model.
+    std::vector<std::string> attach;  ///< Item templates put on the model as the game would, by their placements.
+    std::vector<std::string> show;    ///< Nodes of the model switched on (the worn bag, the spare board).
+    engine::Json with = engine::Json::object();  ///< Parameters the model is used with (KEY=VALUE, a string).
+    std::string body = "N01";                    ///< The body code whose placement is used.
+    std::vector<std::string> probes;             ///< Nodes whose world positions are printed for each pose.
+    bool count = false;                          ///< Print the triangles of each mesh of the model.
 };
 
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(stderr,
                  "%s\nusage: quorvane-sheet [--out DIR] [--view front|three|side|back|rear|top] [--size WxH]\n"
-                 "       [--frame HEIGHT] [--look Y] [--lift Y] [--attach ITEM [--body CODE]] [--probe NODE] [--count] "
+                 "       [--frame HEIGHT] [--look Y] [--lift Y] [--attach ITEM]... [--body CODE] [--show NODE]... "
+                 "[--with KEY=VALUE]... "
+                 "[--probe NODE] "
+                 "[--count] "
                  "MODEL STATE@SECONDS... (or - for the rest pose)\n",
                  why);
     std::exit(2);
@@ -89,8 +95,15 @@ Options Parse(int argc, char** argv) {
         else if (a == "--lift")
             o.lift = std::stof(next());
         else if (a == "--attach")
-            o.attach = next();
-        else if (a == "--body")
+            o.attach.push_back(next());
+        else if (a == "--show")
+            o.show.push_back(next());
+        else if (a == "--with") {
+            const std::string pair = next();
+            const size_t eq = pair.find('=');
+            if (eq == std::string::npos) Usage("--with takes KEY=VALUE");
+            o.with[pair.substr(0, eq)] = pair.substr(eq + 1);
+        } else if (a == "--body")
             o.body = next();
         else if (a == "--probe")
             o.probes.push_back(next());
@@ -131,6 +144,17 @@ std::string LookOnly(const std::string& path) {
     j["node"].erase("components");
     const std::string name = "sheets/look/" + path;
     engine::Template::Override(name, engine::Template::FromText(name, j.dump()));
+    return name;
+}
+
+/// The model used with parameters of its own, registered as a template of its own; returns its name.
+std::string UsedWith(const std::string& path, const engine::Json& with) {
+    if (with.empty()) return path;
+    engine::Json use;
+    use["node"]["name"] = "Model";
+    use["node"]["children"] = engine::Json::array({{{"use", path}, {"active", true}, {"with", with}}});
+    const std::string name = "sheets/with/" + path;
+    engine::Template::Override(name, engine::Template::FromText(name, use.dump()));
     return name;
 }
 
@@ -251,12 +275,16 @@ int main(int argc, char** argv) try {
         engine::World world;
         engine::Renderer renderer(world);
         engine::Node* stage = engine::Instantiate(world, kStageName, nullptr);
-        engine::Node* model = Build(world, o.model, stage);
+        engine::Node* model = Build(world, UsedWith(o.model, o.with), stage);
         model->SetLocalPosition(engine::Vec3(0, o.lift, 0));
-        if (!o.attach.empty()) Attach(world, *model, o.attach, o.body);
+        model->SetActive(true);  // catalogue templates are kept switched off
+        for (const std::string& item : o.attach) Attach(world, *model, item, o.body);
         if (o.count && i == 0) PrintTriangles(*model);
         PlaceCamera(*stage->Find("Camera"), view, o);
         RunOneFrame(world, renderer);
+        // after the first frame, whose start-up hides the bags
+        for (const std::string& name : o.show)
+            if (engine::Node* n = model->FindDescendant(name)) n->SetActive(true);
         if (!Pose(*model, o.poses[i])) {
             std::fprintf(stderr, "%s: no state for pose %s\n", o.model.c_str(), o.poses[i].c_str());
             ++failures;

@@ -36,10 +36,12 @@ AudioSystem::~AudioSystem() {
     for (auto& [clip, entry] : buffers) alDeleteBuffers(1, &entry.second);
 }
 
-std::vector<std::string> AudioSystem::LoopsPlaying() const {
+std::vector<std::string> AudioSystem::ClipsPlaying(bool loops) const {
     std::vector<std::string> names;
-    for (const auto& v : voices)
-        if (const AudioSource* owner = v.owner.Get(); owner && owner->loop && v.clip) names.push_back(v.clip->Name());
+    for (const auto& v : voices) {
+        const AudioSource* owner = v.owner.Get();
+        if (owner && v.clip && owner->loop == loops) names.push_back(v.clip->Name());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

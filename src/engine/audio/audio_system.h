@@ -39,8 +39,8 @@ public:
     float MasterVolume() const { return masterVolume; }
     /// Sources playing now.
     size_t PlayingCount() const { return voices.size(); }
-    /// The names of the looping clips playing now (music, engines), sorted: what a listener hears go round.
-    std::vector<std::string> LoopsPlaying() const;
+    /// The names of the clips playing now, sorted: the looping ones (music, engines) or the one-shots.
+    std::vector<std::string> ClipsPlaying(bool loops) const;
 
 private:
     friend class AudioSource;

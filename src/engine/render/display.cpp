@@ -16,6 +16,26 @@ namespace engine {
 namespace {
 
 constexpr int kPhoneHalvingSide = 720;
+constexpr int kIconPixels = 128;
+
+/// Gives the window its icon; a missing or broken file leaves the system's default.
+void SetIcon(SDL_Window* window, const std::string& file) {
+    if (file.empty()) return;
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) {
+        Log("display: no icon at {}", file);
+        return;
+    }
+    const bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+    SDL_Surface* icon = svg ? IMG_LoadSizedSVG_RW(source, kIconPixels, kIconPixels) : IMG_Load_RW(source, 0);
+    SDL_RWclose(source);
+    if (!icon) {
+        Log("display: the icon {} can't be read: {}", file, IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 constexpr float kSmallestScale = 0.25f;
 
 std::string OneLine(std::string text) {
@@ -49,6 +69,7 @@ Display::Display(const DisplayOptions& options) : samples(std::max(0, options.sa
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DisplayError(OneLine("Can't open a window (" + why + ")"));
     }
+    SetIcon(window, options.iconFile);
     context = SDL_GL_CreateContext(window);
     const char* version = context ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;
     if (!version || std::strncmp(version, "OpenGL ES ", 10) != 0 || version[10] < '3') {

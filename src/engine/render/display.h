@@ -35,6 +35,7 @@ struct DisplayOptions {
     bool resizable = true;
     int samples = 4;  ///< Multisampling of the 3D picture; 0 turns it off.
     bool vsync = true;
+    std::string iconFile;  ///< The window's icon, a PNG or SVG file; empty or unreadable: the system's default.
 };
 
 class Display {

@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/animated_color.h"
 
 namespace engine {
@@ -83,6 +84,16 @@ const TextBlock& Label::Arrange(Vec2 box, const Theme& theme) {
     blockTopLeft = Vec2(0, box.y * f.y + block.height * (1 - f.y));
     ++layoutVersion;
     return block;
+}
+
+bool Label::HasMissingGlyphs() const {
+    if (!shaped) return false;
+    const std::u32string& characters = layout.Characters();
+    for (size_t i = 0; i < characters.size(); ++i)
+        if (characters[i] == unicode::kReplacement ||
+            (characters[i] >= U' ' && !unicode::IsSpace(characters[i]) && !layout.FaceOf(i)))
+            return true;
+    return false;
 }
 
 float Label::LineOffset(const TextLine& line) const {

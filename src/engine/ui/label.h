@@ -65,6 +65,8 @@ public:
     float DrawnSize() const { return block.size; }
     /// Width of the widest line and height of all lines, as last laid out (labels that size their background).
     Vec2 TextExtent() const { return Vec2(block.width, block.height); }
+    /// Whether the last shaping met a character that no font draws: it shows as a replacement mark.
+    bool HasMissingGlyphs() const;
     /// Increases whenever the laid-out block changes.
     uint64_t LayoutVersion() const { return layoutVersion; }
     /// How often the text was shaped, for tests of the caching.

@@ -18,12 +18,16 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};  ///< Added to the span between the anchors (the whole size when they meet).
+    /// Negative: off. Otherwise the element is shrunk (never grown) and moved so that it stays inside its parent
+    /// with this margin all round: a dialog taller than a 3:4 screen, or one wider than a narrow one.
+    float keepInside = -1;
 
     static void Describe(Fields<Rect>& fields) {
         fields.Value("anchorMin", &Rect::anchorMin);
         fields.Value("anchorMax", &Rect::anchorMax);
         fields.Value("pivot", &Rect::pivot);
         fields.Value("size", &Rect::size);
+        fields.Value("keepInside", &Rect::keepInside);
     }
 
     /// Anchors at the parent's corners, inset by the given margins.

@@ -50,10 +50,30 @@ Vec4 Intersect(Vec4 a, Vec4 b) {
     return Vec4(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w));
 }
 
+/// The shrink and the move that keep a rect of `size`, its pivot at `pivotPoint`, inside `parentSize` with
+/// `margin` all round (a negative margin: none).
+struct KeptInside {
+    float scale = 1;
+    Vec2 pivotPoint;
+};
+
+KeptInside KeepInside(float margin, Vec2 pivotPoint, Vec2 pivot, Vec2 size, Vec2 parentSize) {
+    KeptInside kept{1, pivotPoint};
+    if (margin < 0 || size.x <= 0 || size.y <= 0) return kept;
+    const Vec2 room = glm::max(parentSize - 2 * margin, Vec2(0));
+    kept.scale = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const Vec2 below = pivot * size * kept.scale, above = (1.0f - pivot) * size * kept.scale;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float lowest = margin + below[axis], highest = parentSize[axis] - margin - above[axis];
+        kept.pivotPoint[axis] = std::clamp(pivotPoint[axis], lowest, std::max(lowest, highest));
+    }
+    return kept;
+}
+
 /// The node's own frame about its pivot: position, z rotation and scale, for a rect of `size` placed with its
-/// pivot at `pivotPoint`.
-Affine2 PivotFrame(const Node& node, Vec2 pivotPoint, Vec2 pivot, Vec2 size) {
-    const Vec3 scale = node.LocalScale();
+/// pivot at `pivotPoint`; `fitScale` shrinks it further.
+Affine2 PivotFrame(const Node& node, Vec2 pivotPoint, Vec2 pivot, Vec2 size, float fitScale = 1) {
+    const Vec3 scale = node.LocalScale() * fitScale;
     Affine2 frame = Affine2::Translate(pivotPoint);
     const float z = node.LocalEuler().z;
     if (z != 0) frame = frame * Affine2::Rotate(z);
@@ -74,8 +94,10 @@ struct UiLayout {
             const Vec2 aMin = parentSize * r->anchorMin, aMax = parentSize * r->anchorMax;
             const Vec2 size = glm::max(aMax - aMin + r->size, Vec2(0));
             const Vec2 pivotPoint = aMin + (aMax - aMin) * r->pivot + Vec2(position.x, position.y);
+            const KeptInside kept = KeepInside(r->keepInside, pivotPoint, r->pivot, size, parentSize);
             r->laidOutSize = size;
-            Walk(child, parentToCanvas * PivotFrame(child, pivotPoint, r->pivot, size), size, inherited);
+            Walk(child, parentToCanvas * PivotFrame(child, kept.pivotPoint, r->pivot, size, kept.scale), size,
+                 inherited);
             return;
         }
         const Vec3 scale = child.LocalScale();

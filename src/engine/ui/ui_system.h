@@ -85,6 +85,12 @@ public:
     ///     label Canvas/Dialog/Title 60 520 360 48 "Quorvane"
     ///     button Canvas/Dialog/Ok 250 300 160 64 ButtonOkClick
     std::vector<std::string> ScreenListing();
+    /// One line for each visible label that doesn't fit: its text is wider or taller than its rect at the size
+    /// it is drawn (a word split across lines counts), shrinking to fit made it too small to read, a character
+    /// has no font to draw it, or the drawn text reaches past the canvas's edge (labels inside a clipped list are
+    /// exempt from that last check):
+    ///     overflow Canvas/Dialog/Title 60 520 360 48 text 402x44 "Quorvane"
+    std::vector<std::string> FitProblems();
 
     // --- look and hooks ----------------------------------------------------------------------------------------------
     const Theme& GetTheme() const;

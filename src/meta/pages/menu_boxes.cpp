@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/links.h"
 #include "engine/scene/world.h"
+#include "meta/pages/page_text.h"
 #include "state/modules.h"
 #include "texts/all_languages.h"
 #include "ui/page_routing.h"
@@ -14,6 +15,7 @@
 namespace quorvane {
 namespace {
 constexpr const char* kDefaultStoreLink = "https://quorvane.game/store";
+constexpr int kStarterPackRow = 4;  ///< The pack's row among the shop's package names.
 }  // namespace
 
 std::string StoreLink() { return Modules::linkStoreNow.empty() ? kDefaultStoreLink : Modules::linkStoreNow; }
@@ -58,12 +60,14 @@ void MessageRate::ButtonRateClick() {
 
 void MessageShareFB::Describe(engine::Fields<MessageShareFB>& f) {
     DescribeTexts(f);
+    f.Link("textInvite", &MessageShareFB::textInvite);
     f.Handler("ButtonShareClick", &MessageShareFB::ButtonShareClick);
     f.Handler("ClickShareFB", &MessageShareFB::ClickShareFB);
 }
 
 void MessageShareFB::StartShowMessage() {
     ShowTexts(AllLanguages::menuShare, AllLanguages::menuNoteShare, AllLanguages::menuButtonShare);
+    ui::SetCaption(textInvite, AllLanguages::menuInvite);
 }
 
 void MessageShareFB::ClickShareFB() { engine::LogLine("share: " + ShareText()); }
@@ -82,15 +86,31 @@ void MessageInviteFB::StartShowMessage() {
     ShowTexts(AllLanguages::menuInvite, AllLanguages::menuNoteInvite, AllLanguages::menuButtonInvite);
 }
 
+void OpenBoxButton::Describe(engine::Fields<OpenBoxButton>& f) {
+    f.Link("box", &OpenBoxButton::box);
+    f.Link("closeBox", &OpenBoxButton::closeBox);
+    f.Handler("OpenBox", &OpenBoxButton::OpenBox);
+}
+
+void OpenBoxButton::OpenBox() {
+    if (!box || ui::IsBoxOpen(box)) return;
+    ui::PlaySound(Modules::audioButton);
+    if (closeBox) ui::CloseBox(closeBox);
+    ui::OpenBox(box);
+    engine::World::InvokeHandler(*box, "StartShowMessage");
+}
+
 void MessageBuyStarterPack::Describe(engine::Fields<MessageBuyStarterPack>& f) {
     f.Link("textCancel", &MessageBuyStarterPack::textCancel);
     f.Link("iconSkis", &MessageBuyStarterPack::iconSkis);
+    f.Link("textTitle", &MessageBuyStarterPack::textTitle);
     f.Handler("StartShowMessage", &MessageBuyStarterPack::StartShowMessage);
     f.Handler("ButtonCancel", &MessageBuyStarterPack::ButtonCancel);
 }
 
 void MessageBuyStarterPack::StartShowMessage() {
     ui::SetCaption(textCancel, AllLanguages::menuCancel);
+    pages::SetTitleText(textTitle, pages::Row(AllLanguages::shopPackage, kStarterPackRow));
     ui::SetSprite(iconSkis.Get(), Modules::ChangeIconHoverboard(""));
 }
 

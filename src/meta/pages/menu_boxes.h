@@ -40,6 +40,8 @@ public:
 
 class MessageShareFB : public MenuTextBox {
 public:
+    NodeRef textInvite;  ///< The caption of the button that goes on to the invite box.
+
     static void Describe(engine::Fields<MessageShareFB>& fields);
     void StartShowMessage();
     void ButtonShareClick();
@@ -57,6 +59,7 @@ public:
 class MessageBuyStarterPack : public engine::Component {
 public:
     NodeRef textCancel, iconSkis;
+    NodeRef textTitle;  ///< The pack's name on the ribbon.
 
     static void Describe(engine::Fields<MessageBuyStarterPack>& fields);
     void StartShowMessage();
@@ -64,6 +67,16 @@ public:
 
 private:
     void OnFrame() override;
+};
+
+/// A button that opens one of the boxes nothing else opens (the invite box from the share box, the starter pack
+/// from the shop's offer): it closes `closeBox` when one is set, then opens `box` and fills its texts.
+class OpenBoxButton : public engine::Component {
+public:
+    NodeRef box, closeBox;
+
+    static void Describe(engine::Fields<OpenBoxButton>& fields);
+    void OpenBox();
 };
 
 /// The share text: a line about the game, then the best score.

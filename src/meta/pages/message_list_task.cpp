@@ -24,8 +24,11 @@ constexpr size_t kTickChild = 2;
 constexpr float kNotEnoughSeconds = 2;
 constexpr float kRemindAfter = 5;
 
-/// The tutorial's caption sits where the toasts pop up; while it shows, toasts and reminders wait for it.
+/// The tutorial's caption and the reward pop-up's title sit where the toasts pop up; while either shows, toasts
+/// and reminders wait for it.
 bool TutorialCaptionShown() { return Modules::panelGameGuide && Modules::panelGameGuide->Active(); }
+bool RewardPopUpShown() { return Modules::panelBonus && Modules::panelBonus->Active(); }
+bool ToastPlaceTaken() { return TutorialCaptionShown() || RewardPopUpShown(); }
 
 engine::Node* ChildOf(const engine::Node* node, size_t index) {
     return node && node->ChildCount() > index ? node->Child(index) : nullptr;
@@ -204,7 +207,8 @@ void MessageTaskController::OnStart() { ui::SetActive(messageBox, false); }
 
 void MessageTaskController::OnFrame() {
     if (CallHook(metaHooks.playDisplayShown)) {
-        if (heldToast >= 0 && !TutorialCaptionShown()) ShowMessageTask(std::exchange(heldToast, -1));
+        if (RewardPopUpShown()) ui::SetActive(messageRemid, false);
+        if (heldToast >= 0 && !ToastPlaceTaken()) ShowMessageTask(std::exchange(heldToast, -1));
         return;
     }
     // Toasts belong to the run: one still up when the run ends does not linger over the menu's boxes.
@@ -215,7 +219,7 @@ void MessageTaskController::OnFrame() {
 
 void MessageTaskController::ShowMessageTask(int indexTask) {
     if (!ui::IsActive(Modules::containMainGame)) return;
-    if (TutorialCaptionShown()) {
+    if (ToastPlaceTaken()) {
         heldToast = indexTask;
         return;
     }
@@ -239,7 +243,7 @@ void MessageTaskController::ShowRemid() {
 
 void MessageTaskController::ShowMessageRemid(int indexRemid) {
     if (!ui::IsActive(Modules::containMainGame)) return;
-    if (TutorialCaptionShown()) return AutoShowRemidTask();
+    if (ToastPlaceTaken()) return AutoShowRemidTask();
     ui::SetActive(messageRemid, true);
     ui::FireTrigger(messageRemid, "TriPlay");
     pages::SetTitleText(textRemid, TaskText(indexRemid));

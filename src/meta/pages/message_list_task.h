@@ -59,7 +59,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
-    /// A toast that came while the tutorial's caption was up; it shows once the caption has gone (-1 none).
+    /// A toast that came while the tutorial's caption or a reward was up; it shows once they have gone (-1 none).
     int heldToast = -1;
 };
 

@@ -31,6 +31,7 @@ void RegisterRewardPages(engine::Registry& registry) {
     registry.Register<MessageShareFB>("MessageShareFB");
     registry.Register<MessageInviteFB>("MessageInviteFB");
     registry.Register<MessageBuyStarterPack>("MessageBuyStarterPack");
+    registry.Register<OpenBoxButton>("OpenBoxButton");
     registry.Register<CooldownKey>("CooldownKey");
     registry.Register<CooldownSkis>("CooldownSkis");
     registry.Register<PageFreeStuff>("PageFreeStuff");

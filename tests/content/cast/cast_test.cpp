@@ -209,11 +209,15 @@ TEST_F(Cast, OneOffMovesHandBackInTheirLoopsFirstPose) {
     const struct {
         const char* state;
         const char* loop;
-    } cases[] = {{"LeftNormal", "RunNormal"},  {"RightNormal", "RunNormal"}, {"DownNormal", "RunNormal"},
-                 {"Stumble", "RunNormal"},     {"SideLeft", "RunNormal"},    {"SideRight", "RunNormal"},
-                 {"FlyCamDrop", "RunNormal"},  {"CallSkis", "RunSkis"},      {"LeftSkis", "RunSkis"},
-                 {"RightSkis", "RunSkis"},     {"DownSkis", "RunSkis"},      {"LeftSkisWall", "RunSkis"},
-                 {"RightSkisWall", "RunSkis"}, {"LeftRocket", "RunRocket"},  {"RightRocket", "RunRocket"}};
+    } cases[] = {{"LeftNormal", "RunNormal"},     {"RightNormal", "RunNormal"},   {"DownNormal", "RunNormal"},
+                 {"Stumble", "RunNormal"},        {"SideLeft", "RunNormal"},      {"SideRight", "RunNormal"},
+                 {"FlyCamDrop", "RunNormal"},     {"CallSkis", "RunSkis"},        {"LeftSkis", "RunSkis"},
+                 {"RightSkis", "RunSkis"},        {"DownSkis", "RunSkis"},        {"LeftSkisWall", "RunSkis"},
+                 {"RightSkisWall", "RunSkis"},    {"LeftRocket", "RunRocket"},    {"RightRocket", "RunRocket"},
+                 {"LeftCable", "RunCable"},       {"RightCable", "RunCable"},     {"DownCable", "RunCable"},
+                 {"LeftCableWall", "RunCable"},   {"RightCableWall", "RunCable"}, {"TakeBagHoverbike", "RunCable"},
+                 {"LeftBroom", "RunBroom"},       {"RightBroom", "RunBroom"},     {"TakeBagFree", "RunNormal"},
+                 {"TakeBagHoverboard", "RunSkis"}};
     for (const auto& [state, loop] : cases) {
         Pose(hero, loop, 0);
         std::vector<engine::Quat> start;
@@ -247,8 +251,22 @@ TEST_F(Cast, FeetStayPlanted) {
         }
         EXPECT_NEAR(left.y, 0.21f, 0.02f) << state;
     }
-    // Riding: the soles on the deck, wherever the board floats and tilts.
-    for (const char* state : {"RunSkis", "LeftSkis", "DownSkis"}) {
+    // Riding: the soles on the deck, wherever the board floats and tilts; on the hover-bike the hands stay on
+    // its bar too (every hover-bike and the head start's bike hold it there, over the footboard).
+    for (const char* state : {"RunCable", "LeftCable", "DownCable", "JumpCable"}) {
+        for (float t = 0; t < 0.18f; t += 0.03f) {
+            Pose(hero, state, t);
+            const Node& board = *root->FindDescendant("BoneBoard");
+            for (const char* hand : {"HandL", "HandR"}) {
+                const Node& mitten = *root->FindDescendant(hand);
+                const Vec3 onBoard = board.InverseTransformPoint(mitten.TransformPoint(Vec3(0, -0.11f, 0)));
+                EXPECT_NEAR(std::abs(onBoard.x), 0.36f, 0.03f) << state << " " << hand << " at " << t;
+                EXPECT_NEAR(onBoard.y, 0.9f, 0.03f) << state << " " << hand << " at " << t;
+                EXPECT_NEAR(onBoard.z, 0.62f, 0.03f) << state << " " << hand << " at " << t;
+            }
+        }
+    }
+    for (const char* state : {"RunSkis", "LeftSkis", "DownSkis", "RunCable", "LeftCable", "RunBoat"}) {
         for (float t = 0; t < 0.18f; t += 0.03f) {
             Pose(hero, state, t);
             const Node& board = *root->FindDescendant("BoneBoard");
@@ -267,6 +285,34 @@ engine::Json Saved(const Node& node, const char* type) {
         if (const auto* info = engine::Registry::Instance().Of(*c); info && info->name == type)
             return engine::WriteDescribed(c.get(), *info->description);
     return nullptr;
+}
+
+TEST_F(Cast, EveryClipTheRunnerAndTheGuardCanBeAskedForIsAState) {
+    // A clip field naming no state leaves the figure in its rest pose (arms out, a T) for as long as it plays.
+    const struct {
+        const char* path;
+        const char* component;
+    } figures[] = {{"scenes/main/cast/runner_001", "HeroController"}, {"scenes/main/cast/chaser", "EnemyController"}};
+    for (const auto& [path, component] : figures) {
+        Node* root = Load(path);
+        root->SetActive(true);  // the catalogue keeps its runner switched off
+        world.FinishFrame();
+        const engine::Json fields = Saved(*root, component);
+        ASSERT_TRUE(fields.is_object()) << path;
+        Animator& animator = *root->GetInTree<Animator>();
+        int names = 0;
+        for (const auto& [field, value] : fields.items()) {
+            if (!field.starts_with("ani") || field == "aniHero" || field == "aniEnemy") continue;
+            const engine::Json list = value.is_array() ? value : engine::Json::array({value});
+            EXPECT_FALSE(list.empty()) << path << " " << field;
+            for (const auto& name : list) {
+                ASSERT_TRUE(name.is_string()) << path << " " << field;
+                EXPECT_TRUE(animator.HasState(name.get<std::string>())) << path << " " << field << ": " << name;
+                ++names;
+            }
+        }
+        EXPECT_GT(names, 6) << path;
+    }
 }
 
 TEST_F(Cast, TheBoardSitsOnTheRidersBoardBone) {

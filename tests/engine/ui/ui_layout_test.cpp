@@ -79,6 +79,73 @@ TEST(UiLayout, NodeScaleAndRotationApplyAboutThePivot) {
     ExpectNear(*w.ui.BoundsOf(*box), Vec4(200, 400, 40, 100), "turned");
 }
 
+TEST(UiLayout, ABoxKeptInsideShrinksAndMovesToFitShortAndNarrowScreens) {
+    // A 300 x 700 panel raised by 40, kept 20 inside: it fits a 9:21 screen as it is, and a 3:4 one shrunk.
+    const struct {
+        const char* shape;
+        int width, height;
+        Vec4 bounds;
+    } cases[] = {
+        {"9:21", 480, 1120, Vec4(90, 250, 300, 700)},
+        {"3:4", 480, 640, Vec4(240 - 300 * 600.0f / 1400, 20, 600.0f * 300 / 700, 600)},
+    };
+    for (const auto& c : cases) {
+        UiWorld w(c.width, c.height);
+        Node* page = w.LoadText(R"({"node": {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Panel", "position": [0, 40, 0], "components": [{"type": "Rect", "size": [300, 700], "keepInside": 20}],
+           "children": [{"name": "Corner", "components": [
+             {"type": "Rect", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "size": [10, 10]}]}]}
+        ]}})");
+        w.Frame();
+        ExpectNear(*w.ui.BoundsOf(*page->Find("Panel")), c.bounds, c.shape);
+        const Vec4 corner = *w.ui.BoundsOf(*page->Find("Panel/Corner"));
+        EXPECT_NEAR(corner.x + corner.z, c.bounds.x + c.bounds.z, 0.01f) << c.shape << ": children shrink with it";
+    }
+}
+
+TEST(UiLayout, TheFitReportNamesLabelsThatOverflowShrinkTooFarLackAFontLeaveTheScreenOrOverlap) {
+    UiWorld w;
+    w.LoadText(R"({"node": {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Fits", "components": [{"type": "Rect", "size": [300, 40]},
+        {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false}]},
+      {"name": "TooWide", "components": [{"type": "Rect", "size": [60, 40]},
+        {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false}]},
+      {"name": "TooLong", "components": [{"type": "Rect", "size": [200, 30]},
+        {"type": "Label", "text": "Tap to play and run along the quays", "size": 24}]},
+      {"name": "Squeezed", "components": [{"type": "Rect", "size": [40, 30]},
+        {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false, "shrinkToFit": true, "minSize": 4}]},
+      {"name": "NoFont", "components": [{"type": "Rect", "size": [300, 40]},
+        {"type": "Label", "text": "\uE000\uE001", "size": 24}]},
+      {"name": "Off", "position": [-220, 0, 0], "components": [{"type": "Rect", "size": [200, 40]},
+        {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false}]},
+      {"name": "Hidden", "active": false, "components": [{"type": "Rect", "size": [10, 10]},
+        {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false}]},
+      {"name": "Menu", "components": [{"type": "Rect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
+       "children": [
+        {"name": "Shop", "position": [0, 300, 0], "components": [{"type": "Rect", "size": [120, 60]}, {"type": "Button"}],
+         "children": [{"name": "Caption", "components": [{"type": "Rect", "size": [100, 30]},
+           {"type": "Label", "text": "SHOP", "size": 20, "wrap": false}]}]},
+        {"name": "Hero", "position": [100, 300, 0], "components": [{"type": "Rect", "size": [120, 60]}, {"type": "Button"}]},
+        {"name": "Note", "position": [0, -300, 0], "components": [{"type": "Rect", "size": [300, 40]},
+          {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false}]},
+        {"name": "Apart", "position": [0, -250, 0], "components": [{"type": "Rect", "size": [300, 40]},
+          {"type": "Label", "text": "Tap to play", "size": 24, "wrap": false}]}]}
+    ]}})");
+    w.Frame();
+    std::string report;
+    for (const auto& line : w.ui.FitProblems()) {
+        const bool pair = line.rfind("overlap", 0) == 0;  // two elements: keep both paths
+        report += (pair ? line : line.substr(0, line.find(' ', line.find(' ') + 1))) + "\n";
+    }
+    EXPECT_EQ(report,
+              "overflow Canvas/TooWide\n"
+              "overflow Canvas/TooLong\n"
+              "tiny Canvas/Squeezed\n"
+              "glyphs Canvas/NoFont\n"
+              "offscreen Canvas/Off\n"
+              "overlap button Canvas/Menu/Shop over button Canvas/Menu/Hero\n");
+}
+
 TEST(UiLayout, LabelsShapeAgainOnlyWhenTextOrFontChange) {
     UiWorld w;
     Node* page = w.LoadText(R"({"node": {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
