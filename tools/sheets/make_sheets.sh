@@ -65,7 +65,7 @@ drive=$root/build/quorvane-drive
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 
 # The normal worlds by their index in the track's list, with a piece to start on and the seed of the run.
-worlds=("0 Harbour-line - 5" "1 Canyon-works C01 11")
+worlds=("0 Harbour-line - 5" "1 Canyon-works C01 11" "4 Lantern-market L01 7")
 if want worlds; then
     rows=()
     for world in "${worlds[@]}"; do
@@ -203,16 +203,16 @@ if want fit; then
     # what every hero wears and rides, on every build: board, jetpack, boat, the worn bag, the spare board
     cells=()
     for h in "${heroes[@]}"; do
-        cell "$h board" models/cast/hero_$h rear 220x260 RunSkis@0.2 --attach models/cast/board_003
+        cell "$h board" models/cast/hero_$h rear 220x260 RunSkis@0.2 --attach models/cast/board_003 --body N${h:1}
     done
     for h in "${heroes[@]}"; do
-        cell "$h jetpack" models/cast/hero_$h side 220x260 RunRocket@0.2 --attach models/jetpacks/jetpack_001
+        cell "$h jetpack" models/cast/hero_$h side 220x260 RunRocket@0.2 --attach models/jetpacks/jetpack_001 --body N${h:1}
     done
     for h in "${heroes[@]}"; do
-        cell "$h wings" models/cast/hero_$h back 220x260 RunRocket@0.2 --attach models/jetpacks/jetpack_007
+        cell "$h wings" models/cast/hero_$h back 220x260 RunRocket@0.2 --attach models/jetpacks/jetpack_007 --body N${h:1}
     done
     for h in "${heroes[@]}"; do
-        cell "$h boat" models/cast/hero_$h three 220x260 RunBoat@0.2 --attach models/boats/boat_003
+        cell "$h boat" models/cast/hero_$h three 220x260 RunBoat@0.2 --attach models/boats/boat_003 --body N${h:1}
     done
     for h in "${heroes[@]}"; do
         cell "$h bag, spare" scenes/main/cast/runner_001 rear 220x260 RunNormal@0.2 \

@@ -55,4 +55,13 @@ void AlignToReading(const NodeRef& node, engine::TextAlign start) {
     if (auto* label = ui::LabelOf(node.Get())) label->alignment = ReadsRightToLeft() ? Mirrored(start) : start;
 }
 
+void ReadingSide::OnCreate() {
+    if (const auto* label = GetNode().Get<engine::Label>()) authored = label->alignment;
+}
+
+void ReadingSide::OnFrame() {
+    if (auto* label = GetNode().Get<engine::Label>())
+        label->alignment = ReadsRightToLeft() ? Mirrored(authored) : authored;
+}
+
 }  // namespace quorvane::pages

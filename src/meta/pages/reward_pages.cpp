@@ -9,6 +9,7 @@
 #include "meta/pages/page_open_mystery_box.h"
 #include "meta/pages/page_scratch_card.h"
 #include "meta/pages/page_spin_wheel.h"
+#include "meta/pages/page_text.h"
 #include "meta/pages/reminder.h"
 
 namespace quorvane {
@@ -32,6 +33,7 @@ void RegisterRewardPages(engine::Registry& registry) {
     registry.Register<MessageInviteFB>("MessageInviteFB");
     registry.Register<MessageBuyStarterPack>("MessageBuyStarterPack");
     registry.Register<OpenBoxButton>("OpenBoxButton");
+    registry.Register<pages::ReadingSide>("ReadingSide");
     registry.Register<CooldownKey>("CooldownKey");
     registry.Register<CooldownSkis>("CooldownSkis");
     registry.Register<PageFreeStuff>("PageFreeStuff");

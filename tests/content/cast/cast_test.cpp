@@ -140,6 +140,7 @@ TEST_F(Cast, EveryFigureAndVehicleLoadsWithinItsTriangleBudget) {
                  {kHero, 5000},
                  {kChaser, 5000},
                  {"models/cast/chaser_car", 2500},
+                 {"models/cast/guard_dog", 1500},
                  {"models/cast/board_003", 1200}};
     for (const auto& [path, budget] : cases) {
         Node* root = nullptr;
