@@ -46,12 +46,13 @@ void WireOnlineHooks() {
     };
 }
 
-engine::Routine FetchAvatarSprite(engine::World& world, std::string url, std::function<void(const SpriteRef&)> done) {
+engine::Routine FetchAvatarSprite(engine::World& world, const std::string& url,
+                                  std::function<void(const SpriteRef&)> done) {
     const auto* app = world.Service<engine::AppServices>();
     if (!app) return FetchAvatar(nullptr, {}, {});
     const std::filesystem::path folder = app->DataFolder() / kAvatarFolder;
     return FetchAvatar(world.Service<engine::HttpClient>(), url,
-                       [folder, url, done = std::move(done)](engine::Picture picture) {
+                       [folder, url, done = std::move(done)](const engine::Picture& picture) {
                            const auto sprite = KeepAvatar(folder, url, picture);
                            if (sprite && done) done(*sprite);
                        });

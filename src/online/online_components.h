@@ -25,7 +25,8 @@ void WireOnlineHooks();
 
 /// The avatar rule as a routine for its caller to run: fetches `url`, keeps the picture in the data folder's
 /// avatar folder and hands over its sprite; nothing is handed over for a failure.
-engine::Routine FetchAvatarSprite(engine::World& world, std::string url, std::function<void(const SpriteRef&)> done);
+engine::Routine FetchAvatarSprite(engine::World& world, const std::string& url,
+                                  std::function<void(const SpriteRef&)> done);
 
 /// Fetches an avatar by the avatar rule on the rivals component and, once it is kept in the data folder's
 /// avatar folder, hands over its sprite. Nothing is handed over for a failure. `done` may be called after its

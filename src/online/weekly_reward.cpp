@@ -57,8 +57,8 @@ WeeklyClaim TakeWeeklyTop(std::string_view reply) {
     Modules::idGetReward = record->ids;
     Modules::statusGetReward = record->flags;
     Modules::myIDDB = record->ownId;
-    const WeeklyClaim claim = DecideWeeklyClaim(*record, SaveLoadData::LoadData(kKeyWeekRewardClaim, true),
-                                                SaveLoadData::LoadData(kKeyWeekRewardPaid, true));
+    WeeklyClaim claim = DecideWeeklyClaim(*record, SaveLoadData::LoadData(kKeyWeekRewardClaim, true),
+                                          SaveLoadData::LoadData(kKeyWeekRewardPaid, true));
     Modules::typeWeekReward = claim.place;
     if (claim.place != 0) SaveLoadData::SaveData(kKeyWeekRewardClaim, record->week, true);
     if (claim.postClaim) Modules::statusGetReward = claim.flags;

@@ -73,6 +73,7 @@ std::optional<std::vector<int>> ParseIntRecord(std::string_view text, size_t cou
 
 std::string FormatIntRecord(const std::vector<int>& values) {
     std::vector<std::string> fields;
+    fields.reserve(values.size());
     for (int v : values) fields.push_back(std::to_string(v));
     return JoinList(fields);
 }

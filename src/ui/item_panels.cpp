@@ -70,6 +70,8 @@ void PanelShowUseItem::Describe(engine::Fields<PanelShowUseItem>& fields) {
 }
 
 engine::Vec3 PanelShowUseItem::SlotPosition(int slot) {
+    // Two panels to a row.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     return {kColumnX[slot % 2], -kRowHeight * static_cast<float>(slot / 2), 0};
 }
 

@@ -10,6 +10,8 @@ work=$(mktemp -d)
 . "$(dirname "$0")/lib/stand_in.sh"
 # English systems: both players' first guess of their country is "US", so they share a country board.
 export LANG=en_US.UTF-8
+# The driver plays faster than real time while the server answers in real time: the scripts wait for the
+# answers they need rather than for a fixed stretch of game time, which a busy machine can outrun.
 
 play() {  # play PLAYER NOW SCRIPT_FILE: the driver's output goes to $work/PLAYER.out
     "$driver" --data-dir "$work/$1" --seed 3 --now "$2" --server "$url" "$3" >"$work/$1.out" 2>&1 || {
@@ -39,7 +41,7 @@ set fbName Alice
 set totalScore 9000
 set totalScoreWeek 9000
 tap ButtonRankingClick
-wait 10
+wait 30
 screen
 SCRIPT
 play alice "$week" "$work/alice.txt"
@@ -54,12 +56,13 @@ set fbName Bob
 set totalScore 4000
 set totalScoreWeek 4000
 tap ButtonRankingClick
-wait 10
+wait 30
 screen
 tap containAchievement/MainCamera/Canvas/Boards/World/BoardWorld/Content/TopThreeIndex/First/BGLike/Like
 wait 1
 tap ButtonGoHomeClick
 wait 0.5
+until fbNameEnemy "Alice;Bob" 60
 get fbNameEnemy
 tap ClickPlayGame
 until statusGame play 3
@@ -80,7 +83,7 @@ cat >"$work/alice_like.txt" <<'SCRIPT'
 until scene MainGame 30
 set gameGuide NO
 tap ButtonRankingClick
-wait 10
+wait 30
 screen
 SCRIPT
 play alice "$week" "$work/alice_like.txt"

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/animatable.h"
 #include "engine/scene/component.h"
@@ -51,7 +53,8 @@ private:
             const Json* clip = &desc;
             if (desc.is_object() && desc.contains("clip")) {
                 for (auto& [key, value] : desc.items())
-                    if (key != "clip" && key != "speed" && key != "mirror") Fail(where + "unknown key '" + key + "'");
+                    if (key != "clip" && key != "speed" && key != "mirror")
+                        Fail(fmt::format("{}unknown key '{}'", where, key));
                 clip = &desc["clip"];
                 if (desc.contains("speed")) {
                     if (!desc["speed"].is_number() || desc["speed"].get<float>() < 0)
@@ -111,7 +114,7 @@ private:
             if (!t.is_object()) Fail(where + ": a transition is an object");
             for (auto& [key, value] : t.items())
                 if (key != "from" && key != "to" && key != "trigger" && key != "exitTime" && key != "fade")
-                    Fail(where + ": unknown key '" + key + "'");
+                    Fail(fmt::format("{}: unknown key '{}'", where, key));
             AnimatorTransition tr;
             if (t.contains("from") && t["from"] != "any") tr.from = StateIndex(t["from"], where + ": from");
             if (!t.contains("to")) Fail(where + ": a transition needs \"to\"");

@@ -28,8 +28,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_ESCAPE:
-            return Key::Escape;
-        case SDLK_AC_BACK:
+        case SDLK_AC_BACK:  // a phone's back button
             return Key::Escape;
         case SDLK_RETURN:
             return Key::Enter;

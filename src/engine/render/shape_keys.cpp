@@ -101,6 +101,8 @@ void MergeInto(Node& root, bool onlyModels) {
     std::string key = "merge:";
     for (const MergePart& part : parts) {
         const Mesh* mesh = part.renderer->GetMesh().get();
+        // The mesh's address is part of the key.
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
         key.append(reinterpret_cast<const char*>(&mesh), sizeof(mesh));
         key.append(reinterpret_cast<const char*>(&part.toRoot), sizeof(part.toRoot));
     }

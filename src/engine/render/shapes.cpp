@@ -104,7 +104,7 @@ private:
         if (allowScalar && v.is_number()) return glm::vec<N, float>(v.get<float>());
         if (!v.is_array() || v.size() != N)
             Fail(std::string("'") + key + "' must be " + std::to_string(N) + " numbers");
-        glm::vec<N, float> out;
+        glm::vec<N, float> out{};
         for (int i = 0; i < N; ++i) {
             if (!v[i].is_number()) Fail(std::string("'") + key + "' must be " + std::to_string(N) + " numbers");
             out[i] = v[i].get<float>();

@@ -98,7 +98,7 @@ bool Node::IsDescendantOf(const Node* ancestor) const {
 
 std::string Node::Path() const {
     std::string path = name;
-    for (const Node* n = parent; n; n = n->parent) path = n->name + "/" + path;
+    for (const Node* n = parent; n; n = n->parent) path.insert(0, n->name + '/');
     return path;
 }
 

@@ -93,16 +93,11 @@ struct TextLayout::Impl {
         breakBefore.assign(t.size(), 0);
         for (size_t i = 1; i < t.size(); ++i) {
             const char32_t a = t[i - 1], b = t[i];
-            bool can = false;
-            if (a == '\n' || b == '\n' || unicode::IsMark(b) || unicode::IsSpace(b) || unicode::IsNoLineStart(b) ||
-                unicode::IsNoLineEnd(a)) {
-                can = false;
-            } else if (unicode::IsSpace(a) || unicode::IsBreakAnywhere(a) || unicode::IsBreakAnywhere(b)) {
-                can = true;
-            } else if (a == '-' && i >= 2 && !unicode::IsSpace(t[i - 2])) {
-                can = true;
-            }
-            breakBefore[i] = can;
+            const bool never = a == '\n' || b == '\n' || unicode::IsMark(b) || unicode::IsSpace(b) ||
+                               unicode::IsNoLineStart(b) || unicode::IsNoLineEnd(a);
+            const bool breakable = unicode::IsSpace(a) || unicode::IsBreakAnywhere(a) || unicode::IsBreakAnywhere(b);
+            const bool afterHyphen = a == '-' && i >= 2 && !unicode::IsSpace(t[i - 2]);
+            breakBefore[i] = !never && (breakable || afterHyphen);
         }
     }
 

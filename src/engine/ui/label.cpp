@@ -9,6 +9,8 @@ namespace {
 /// 0 left, 0.5 centre, 1 right; and 1 top, 0.5 middle, 0 bottom.
 Vec2 AlignmentFactors(TextAlign a) {
     const int i = static_cast<int>(a);
+    // The column and the row of the 3x3 grid.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     return Vec2(static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f);
 }
 

@@ -75,7 +75,8 @@ const SpriteAtlas::Sprite& SpriteAtlas::Get(const std::string& path, float pixel
     }
     SDL_LockSurface(rgba.surface);
     for (int row = 0; row < rgba.surface->h; ++row) {
-        const auto* src = static_cast<const uint8_t*>(rgba.surface->pixels) + row * rgba.surface->pitch;
+        const auto* src =
+            static_cast<const uint8_t*>(rgba.surface->pixels) + static_cast<ptrdiff_t>(row) * rgba.surface->pitch;
         uint8_t* dst = pixels.data() + (static_cast<size_t>(y + row) * size + x) * 4;
         for (int col = 0; col < rgba.surface->w; ++col) {
             const uint8_t a = src[col * 4 + 3];

@@ -254,7 +254,7 @@ uint32_t PackColor(Color linear) {
         return t;
     }();
     auto channel = [](float c) {
-        return static_cast<uint32_t>(table[static_cast<int>(std::clamp(c, 0.0f, 1.0f) * kSteps + 0.5f)]);
+        return static_cast<uint32_t>(table[std::lround(std::clamp(c, 0.0f, 1.0f) * kSteps)]);
     };
     const auto alpha = static_cast<uint32_t>(std::lround(std::clamp(linear.w, 0.0f, 1.0f) * 255.0f));
     return channel(linear.x) | (channel(linear.y) << 8) | (channel(linear.z) << 16) | (alpha << 24);

@@ -130,9 +130,9 @@ bool TheoraVideo::DecodeNextFrame() {
     const int xShift = !(info.pixel_fmt & 1), yShift = !(info.pixel_fmt & 2);
     for (int y = 0; y < height; ++y) {
         const int py = y + static_cast<int>(info.pic_y);
-        const uint8_t* yRow = planes[0].data + py * planes[0].stride;
-        const uint8_t* cbRow = planes[1].data + (py >> yShift) * planes[1].stride;
-        const uint8_t* crRow = planes[2].data + (py >> yShift) * planes[2].stride;
+        const uint8_t* yRow = planes[0].data + static_cast<ptrdiff_t>(py) * planes[0].stride;
+        const uint8_t* cbRow = planes[1].data + static_cast<ptrdiff_t>(py >> yShift) * planes[1].stride;
+        const uint8_t* crRow = planes[2].data + static_cast<ptrdiff_t>(py >> yShift) * planes[2].stride;
         uint8_t* out = rgba.data() + static_cast<size_t>(y) * width * 4;
         for (int x = 0; x < width; ++x) {
             const int px = x + static_cast<int>(info.pic_x);

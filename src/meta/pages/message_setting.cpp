@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_services.h"
 #include "engine/platform/links.h"
@@ -139,7 +140,17 @@ void MessageSetting::ButtonLanguageClick() {
 void MessageSetting::ButtonVolumeBGClick() {
     Modules::volumeBackground = Modules::volumeBackground == 1 ? 0 : 1;
     ShowValues();
-    if (PageMainGame* page = ui::MainPage()) ui::PlayLoop(NodeRef(&page->GetNode()), Modules::audioBackgrond, true);
+    if (PageMainGame* page = ui::MainPage()) {
+        // The tune of the moment (the menu's, the run's, a power-up's) goes on at the new volume; only where none
+        // has started yet does the run's begin.
+        auto* music = page->GetNode().Get<engine::AudioSource>();
+        if (music && music->clip) {
+            music->volume = static_cast<float>(Modules::volumeBackground);
+            if (!music->IsPlaying()) music->Play();
+        } else {
+            ui::PlayLoop(NodeRef(&page->GetNode()), Modules::audioBackgrond, true);
+        }
+    }
     Saved();
 }
 

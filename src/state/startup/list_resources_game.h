@@ -22,7 +22,7 @@ namespace quorvane {
 
 class ListResourcesGame : public engine::Component {
 public:
-#define QUORVANE_RESOURCE(name) decltype(Modules::name) name;
+#define QUORVANE_RESOURCE(name) decltype(Modules::name) name;  // NOLINT(bugprone-macro-parentheses): a declaration
 #include "state/startup/published_resources.inc"
 #undef QUORVANE_RESOURCE
     /// The coin meshes, taken from these renderers.

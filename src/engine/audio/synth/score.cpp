@@ -163,6 +163,7 @@ private:
         const auto values = Split(value, sep);
         if (values.size() != count) Fail(fmt::format("{} takes {} values separated by '{}'", what, count, sep));
         std::vector<float> out;
+        out.reserve(values.size());
         for (auto p : values) out.push_back(Number(p, what));
         return out;
     }
