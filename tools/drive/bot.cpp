@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
+#include "hero/equipment.h"
 #include "hero/hero_controller.h"
 #include "state/modules.h"
 #include "world/terrain_controller.h"
@@ -20,7 +21,8 @@ namespace {
 
 // The hero's moves as the game plays them, in frames of 1/60 s.
 constexpr float kLaneWidth = 5;      ///< Lane centres lie at x = 5 × lane.
-constexpr int kSideFrames = 12;      ///< A lane change.
+constexpr int kSideFrames = 12;      ///< A lane change...
+constexpr int kQuickSideFrames = 8;  ///< ...on a boat or a hoverbike-type board, half as fast again.
 constexpr int kRollFrames = 36;      ///< A roll, with the body at half height.
 constexpr float kJumpRise = 0.375f;  ///< Units a frame up, to the top of a jump...
 /// ...which is this high above the ground he left, and held there until this frame; then down again.
@@ -38,14 +40,21 @@ constexpr float kSteadyDrop = 9.5f;  ///< ...this many units a second.
 constexpr float kDropGather = 10;    ///< From there on, up to...
 constexpr float kFastestDrop = 14;
 constexpr float kRollThrow = 1.35f;  ///< Times the world's speed.
+/// A lane change holds him at his height all the way across, unless it began in a fall from this high above the
+/// ground or more: then he sinks steadily.
+constexpr float kAirborne = 1;
+constexpr float kSideSink = 15;  ///< Units a second.
 constexpr float kStandHeight = 2;
 constexpr float kRollHeight = 1;
 constexpr float kHalfWidth = 0.5f;
 constexpr float kHalfDepth = 0.5f;
-constexpr float kStepUp = 0.3f;      ///< A top this little above his feet is stood on, not run into.
-constexpr float kRampLift = 0.6f;    ///< How far up a slope carries him in one frame...
-constexpr float kRampMiddle = 0.3f;  ///< ...while he runs up its middle;
-constexpr float kStepOnto = 0.05f;   ///< from the side, only a ledge this high is stepped onto.
+constexpr float kStepUp = 0.3f;       ///< A top this little above his feet is stood on, not run into.
+constexpr float kClimbOut = 0.7f;     ///< A boat climbs out of the water onto a floor this little above it.
+constexpr float kLandingDip = 0.15f;  ///< A boat that lands dips this far under the water for a moment.
+constexpr float kThrownRise = 0.2f;   ///< A boat that rises this much in a frame has met a kicker.
+constexpr float kRampLift = 0.6f;     ///< How far up a slope carries him in one frame...
+constexpr float kRampMiddle = 0.3f;   ///< ...while he runs up its middle;
+constexpr float kStepOnto = 0.05f;    ///< from the side, only a ledge this high is stepped onto.
 constexpr float kFrame = 1.0f / 60;
 
 // What the autopilot looks at and how it plans.
@@ -82,7 +91,7 @@ float JumpRise(const JumpShape& jump, int phase) {
 float HeroX(const Bot::Body& b) {
     const float to = kLaneWidth * static_cast<float>(b.lane);
     const float from = kLaneWidth * static_cast<float>(b.from);
-    return to + (from - to) * static_cast<float>(b.sideLeft) / kSideFrames;
+    return to + (from - to) * static_cast<float>(b.sideLeft) / static_cast<float>(b.sideFrames);
 }
 
 /// The track as it will be `t` seconds from now, seen from the hero.
@@ -103,16 +112,19 @@ public:
 
     float Speed() const { return view.speed; }
     bool Sneakers() const { return view.sneakers; }
-    float FloorHeight() const { return view.floorHeight; }
+    bool QuickSides() const { return view.quickSides; }
     const JumpShape& Jump() const { return view.sneakers ? kSneakerJump : kPlainJump; }
 
-    bool FloorAt(int lane, float t) const {
-        if (lane < -2 || lane > 2) return false;
+    /// The ground under a lane `t` seconds from now: the line's floor where nobody looked (past the end of the
+    /// look, or a view without floors), nothing outside the five lanes.
+    Bot::Ground GroundAt(int lane, float t) const {
+        if (lane < -2 || lane > 2) return {};
         const auto& floor = view.floor[LaneIndex(lane)];
-        if (floor.empty()) return true;
         const size_t i = static_cast<size_t>(std::max(0.0f, view.speed * t / Bot::kFloorStep));
-        return i >= floor.size() || floor[i];
+        if (i >= floor.size()) return {floor.empty() ? 0 : floor.back().height, !floor.empty() && floor.back().water};
+        return floor[i];
     }
+    bool FloorAt(int lane, float t) const { return GroundAt(lane, t).height != Bot::kNoFloor; }
 
     /// The highest thing he can stand on under feet at `y`, and whether his body at `y` runs into something.
     struct Touch {
@@ -163,27 +175,35 @@ bool Advance(Bot::Body& b, const Course& course, float t) {
     if (b.sideLeft > 0 && --b.sideLeft == 0) b.from = b.lane;
     const float x = HeroX(b);
     const int lane = static_cast<int>(std::lround(x / kLaneWidth));
-    const float floor = course.FloorAt(lane, t) ? course.FloorHeight() : -1e9f;
+    // Ground higher than a step out of the water stands over him: he is beneath it, not on it.
+    const Bot::Ground under = course.GroundAt(lane, t);
+    const float floor = under.height <= b.y + kClimbOut ? under.height : Bot::kNoFloor;
     const float height = b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight;
 
     ++b.phase;
     if (b.mode == Bot::Body::Roll && b.phase >= kRollFrames) b.mode = Bot::Body::Run;
     const JumpShape& jump = course.Jump();
-    if (b.mode == Bot::Body::Jump && course.Sneakers()) b.ahead += kSneakerBoost * course.Speed() * kFrame;
+    if (b.mode == Bot::Body::Jump && b.boosted) b.ahead += kSneakerBoost * course.Speed() * kFrame;
     if (b.mode == Bot::Body::Jump && b.phase <= jump.fallFrom) {
         b.y = b.base + JumpRise(jump, b.phase);
     } else {
         const auto below = course.At(x, b.y, height, t, b.ahead);
         const float ground = std::max(floor, below.support);
-        if (b.mode == Bot::Body::Jump && b.phase == jump.fallFrom + 1) b.drop = kSteadyDrop;
-        if (b.drop < kSteadyDrop)
-            b.drop = std::min(kSteadyDrop, b.drop + kLedgeGather * kFrame);
-        else if (b.drop < kFastestDrop)
-            b.drop = std::min(kFastestDrop, b.drop + kDropGather * kFrame);
+        if (b.sideLeft > 0) {
+            // Changing lane he holds his height, or sinks steadily when the change began high in a fall.
+            b.drop = b.sink ? kSideSink : 0;
+        } else {
+            if (b.mode == Bot::Body::Jump && b.phase == jump.fallFrom + 1) b.drop = kSteadyDrop;
+            if (b.drop < kSteadyDrop)
+                b.drop = std::min(kSteadyDrop, b.drop + kLedgeGather * kFrame);
+            else if (b.drop < kFastestDrop)
+                b.drop = std::min(kFastestDrop, b.drop + kDropGather * kFrame);
+        }
         const float fallen = b.y - b.drop * kFrame;
         if (ground >= fallen) {
             b.y = ground;
             b.drop = 0;
+            b.boat = under.water && floor >= below.support;  // afloat, or back on solid ground
             if (b.mode == Bot::Body::Jump) b.mode = Bot::Body::Run;
         } else {
             b.y = fallen;
@@ -193,13 +213,18 @@ bool Advance(Bot::Body& b, const Course& course, float t) {
     return !course.At(x, b.y, b.mode == Bot::Body::Roll ? kRollHeight : kStandHeight, t, b.ahead).hit;
 }
 
-bool Grounded(const Bot::Body& b, const Course& course, float t) {
-    if (b.mode == Bot::Body::Jump) return false;
+/// The height of what he would land on, right under him.
+float GroundUnder(const Bot::Body& b, const Course& course, float t) {
     const float x = HeroX(b);
     const int lane = static_cast<int>(std::lround(x / kLaneWidth));
-    const float floor = course.FloorAt(lane, t) ? course.FloorHeight() : -1e9f;
-    const float ground = std::max(floor, course.At(x, b.y, kStandHeight, t, b.ahead).support);
-    return std::abs(ground - b.y) < 0.05f;
+    const float floor = course.GroundAt(lane, t).height;
+    return std::max(floor <= b.y + kClimbOut ? floor : Bot::kNoFloor,
+                    course.At(x, b.y, kStandHeight, t, b.ahead).support);
+}
+
+bool Grounded(const Bot::Body& b, const Course& course, float t) {
+    if (b.mode == Bot::Body::Jump) return false;
+    return std::abs(GroundUnder(b, course, t) - b.y) < 0.05f;
 }
 
 /// Starts a move; false when the hero can't make it now.
@@ -210,16 +235,24 @@ bool Start(Bot::Body& b, Bot::Move move, const Course& course, float t) {
         case Bot::Move::Left:
         case Bot::Move::Right: {
             if (b.sideLeft > 0) return false;
+            // A boat in the air holds its height while it changes lane, in ways hard to foresee: stay in lane.
+            if (b.boat && b.mode == Bot::Body::Jump) return false;
             const int to = b.lane + (move == Bot::Move::Left ? -1 : 1);
-            if (!course.FloorAt(to, t + kSideFrames * kFrame)) return false;
+            // On the water he sits in a boat, which changes lane quicker.
+            const bool quick = course.QuickSides() || b.boat;
+            b.sideFrames = static_cast<int8_t>(quick ? kQuickSideFrames : kSideFrames);
+            const bool falling = (b.mode == Bot::Body::Jump && b.phase > course.Jump().fallFrom) || b.drop > 0;
+            b.sink = falling && b.y >= GroundUnder(b, course, t) + kAirborne;
+            if (!course.FloorAt(to, t + static_cast<float>(b.sideFrames) * kFrame)) return false;
             b.from = b.lane;
             b.lane = static_cast<int8_t>(to);
-            b.sideLeft = kSideFrames;
+            b.sideLeft = b.sideFrames;
             if (b.mode == Bot::Body::Roll) b.mode = Bot::Body::Run;  // a lane change ends a roll
             return true;
         }
         case Bot::Move::Jump:
             if (!Grounded(b, course, t)) return false;
+            b.boosted = course.Sneakers();
             b.mode = Bot::Body::Jump;
             b.phase = 0;
             b.base = b.y;
@@ -255,8 +288,11 @@ uint64_t KeyOf(const Bot::Body& b) {
     const int y = static_cast<int>(std::lround(b.y * 4));
     const uint64_t drop = static_cast<uint64_t>(std::min(b.drop, 60.0f) / 4);
     return (static_cast<uint64_t>(LaneIndex(b.lane)) << 40) | (static_cast<uint64_t>(LaneIndex(b.from)) << 36) |
-           (drop << 44) | (static_cast<uint64_t>(b.sideLeft) << 28) | (static_cast<uint64_t>(b.mode) << 24) |
-           (static_cast<uint64_t>(phase & 0xff) << 16) | static_cast<uint64_t>((y + 1000) & 0xffff);
+           (drop << 44) | (static_cast<uint64_t>(b.boat) << 52) |
+           (static_cast<uint64_t>(b.sideFrames == kQuickSideFrames) << 53) |
+           (static_cast<uint64_t>(b.sink && b.sideLeft > 0) << 54) | (static_cast<uint64_t>(b.sideLeft) << 28) |
+           (static_cast<uint64_t>(b.mode) << 24) | (static_cast<uint64_t>(phase & 0xff) << 16) |
+           static_cast<uint64_t>((y + 1000) & 0xffff);
 }
 
 bool Better(const Node& a, const Node& b) {
@@ -362,8 +398,12 @@ void Bot::Look(View& view) {
     for (int lane = -2; lane <= 2; ++lane) {
         const float x = kLaneWidth * static_cast<float>(lane);
         auto& floor = view.floor[LaneIndex(lane)];
-        for (float z = 0; z <= reach; z += Bot::kFloorStep)
-            floor.push_back(physics->Raycast({x, 1, z}, {0, -1, 0}, 3, floorMask, false).has_value());
+        for (float z = 0; z <= reach; z += Bot::kFloorStep) {
+            const auto hit = physics->Raycast({x, 1, z}, {0, -1, 0}, 3, floorMask, false);
+            Ground ground;
+            if (hit) ground = {hit->point.y, hit->node && hit->node->tag == "WaterSurface"};
+            floor.push_back(ground);
+        }
     }
     // Rays along the track across its whole width, thin posts and the gaps between lanes included.
     std::vector<const engine::Node*> found;
@@ -406,17 +446,28 @@ Bot::Body Bot::Observe(engine::Node& node) {
     const JumpShape& jump = sneakers ? kSneakerJump : kPlainJump;
     Body b;
     b.y = p.y;
+    b.boat = quorvane::Modules::useBoat;
+    b.sideFrames = static_cast<int8_t>(b.boat || quickSides ? kQuickSideFrames : kSideFrames);
     const int nearest = static_cast<int>(std::lround(p.x / kLaneWidth));
     b.lane = b.from = static_cast<int8_t>(nearest);
     if (siding && now - sideAt <= kSideFrames + 2 && std::abs(p.x - kLaneWidth * sideTarget) > 0.01f) {
         b.lane = static_cast<int8_t>(sideTarget);
         b.from = static_cast<int8_t>(sideTarget + (p.x < kLaneWidth * sideTarget ? -1 : 1));
-        const float step = kLaneWidth / kSideFrames;
-        b.sideLeft = static_cast<int8_t>(std::clamp(
-            static_cast<int>(std::ceil(std::abs(p.x - kLaneWidth * sideTarget) / step - 0.01f)), 1, kSideFrames));
+        b.sink = sideSink;
+        const float step = kLaneWidth / static_cast<float>(b.sideFrames);
+        b.sideLeft = static_cast<int8_t>(
+            std::clamp(static_cast<int>(std::ceil(std::abs(p.x - kLaneWidth * sideTarget) / step - 0.01f)), 1,
+                       static_cast<int>(b.sideFrames)));
     } else {
         siding = false;
     }
+    // Afloat one frame and rising the next with no jump pressed: a kicker has thrown the boat.
+    if (!jumping && afloat && p.y > lastY + kThrownRise) {
+        jumping = jumpBoosted = true;
+        jumpAt = now - 1;
+        jumpBase = lastY;
+    }
+    afloat = quorvane::Modules::useBoat;
     if (jumping) {
         const int phase = static_cast<int>(now - jumpAt);
         // Physics steps come 50 times a second, so a frame may pass without a step: only a height that
@@ -430,6 +481,7 @@ Bot::Body Bot::Observe(engine::Node& node) {
             b.mode = Body::Jump;
             b.phase = static_cast<int16_t>(phase);
             b.base = jumpBase;
+            b.boosted = jumpBoosted;
         }
     }
     if (!jumping && rolling) {
@@ -474,13 +526,22 @@ std::optional<engine::Key> Bot::Step() {
         return std::nullopt;
     }
     sneakers = Modules::usePower;
+    const auto* board = Modules::useSkis && hero->skisNow ? hero->skisNow->Get<quorvane::SkisController>() : nullptr;
+    quickSides = board && board->isHoverbike;
     View view;
     view.sneakers = sneakers;
+    view.quickSides = quickSides;
     Look(view);
-    const Body body = Observe(*node);
-    // Running on ground lower than the track's (water, a sunken stretch): that is his floor for now.
-    if (body.mode != Body::Jump && body.drop == 0 && body.y < 0) view.floorHeight = body.y;
-    if (sneakers && body.mode == Body::Jump) view.speed /= 1 + kSneakerBoost;  // the world's own speed
+    Body body = Observe(*node);
+    // Landing on the water he dips under its surface for a frame or two: he is afloat on it, not sinking.
+    if (const auto& floor = view.floor[LaneIndex(body.from)]; body.mode != Body::Jump && !floor.empty()) {
+        const float surface = floor.front().height;
+        if (body.y < surface && body.y > surface - kLandingDip) {
+            body.y = surface;
+            body.drop = 0;
+        }
+    }
+    if (body.boosted && body.mode == Body::Jump) view.speed /= 1 + kSneakerBoost;  // the world's own speed
     for (Solid& solid : view.solids) solid.speed -= view.speed;
     const Plan plan = Search(view, body, kHorizon);
     if (Trace())
@@ -499,14 +560,18 @@ std::optional<engine::Key> Bot::Step() {
     }
     switch (plan.first) {
         case Move::Left:
-        case Move::Right:
+        case Move::Right: {
+            const auto path = Follow(view, body, plan);
+            sideSink = path.size() > 1 && path[1].sink;
             siding = true;
             sideAt = now;
             sideTarget = body.lane + (plan.first == Move::Left ? -1 : 1);
             rolling = false;
             return plan.first == Move::Left ? engine::Key::Left : engine::Key::Right;
+        }
         case Move::Jump:
             jumping = true;
+            jumpBoosted = sneakers;
             rolling = false;
             jumpAt = now;
             jumpBase = node->Position().y;

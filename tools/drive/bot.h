@@ -39,9 +39,13 @@ public:
 
     /// What the hero is doing, as far as the autopilot can tell.
     struct Body {
-        int8_t lane = 0;      ///< The lane he is in or entering.
-        int8_t from = 0;      ///< The lane he is leaving (the same when he isn't changing lane).
-        int8_t sideLeft = 0;  ///< Frames left of the lane change.
+        int8_t lane = 0;         ///< The lane he is in or entering.
+        int8_t from = 0;         ///< The lane he is leaving (the same when he isn't changing lane).
+        int8_t sideLeft = 0;     ///< Frames left of the lane change.
+        int8_t sideFrames = 12;  ///< Frames the whole lane change takes: fewer on a boat or a hoverbike-type board.
+        bool boat = false;       ///< Riding a boat on the water.
+        bool sink = false;       ///< The lane change began high in a fall: he sinks steadily all the way across.
+        bool boosted = false;    ///< The jump carries him forward faster than the world: sneakers, or a kicker.
         enum Mode : uint8_t { Run, Jump, Roll } mode = Run;
         int16_t phase = 0;  ///< Frames since the jump or roll began.
         float y = 0;        ///< Feet height.
@@ -51,14 +55,21 @@ public:
     };
 
     static constexpr float kFloorStep = 3;  ///< Between two looks for a floor along a lane.
+    static constexpr float kNoFloor = -1e9f;
+
+    /// What carries the hero at one place of a lane: the line's floor, or water that he rides on a boat.
+    struct Ground {
+        float height = kNoFloor;  ///< kNoFloor: nothing, he falls.
+        bool water = false;
+    };
 
     /// The track ahead as seen at one moment: the solids, and which lanes have a floor where.
     struct View {
         std::vector<Solid> solids;
-        std::vector<bool> floor[5];  ///< Per lane -2..2, floor under it every kFloorStep from the hero on.
-        float speed = 0;             ///< The world's speed toward the hero.
-        bool sneakers = false;       ///< Sneakers are on: higher, longer jumps.
-        float floorHeight = 0;       ///< Where the floor is, when it is there.
+        std::vector<Ground> floor[5];  ///< Per lane -2..2, the ground under it every kFloorStep from the hero on.
+        float speed = 0;               ///< The world's speed toward the hero.
+        bool sneakers = false;         ///< Sneakers are on: higher, longer jumps.
+        bool quickSides = false;       ///< A hoverbike-type board: quicker lane changes everywhere.
     };
 
     struct Plan {
@@ -97,7 +108,10 @@ private:
     // What the autopilot last pressed, to tell where the hero is in a move.
     uint64_t sideAt = 0, jumpAt = 0, rollAt = 0;
     int sideTarget = 0;
-    bool jumping = false, rolling = false, siding = false, sneakers = false;
+    bool jumping = false, rolling = false, siding = false, sneakers = false, quickSides = false;
+    bool sideSink = false;     ///< The lane change under way began in a fall.
+    bool jumpBoosted = false;  ///< The jump under way carries him forward faster: sneakers, or a kicker.
+    bool afloat = false;       ///< He was on a boat at the last look.
     float jumpBase = 0, lastY = 0;
     int stillFrames = 0;
 };

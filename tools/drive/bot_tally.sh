@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Lets the autopilot play one run on each of several seeds and prints how long it lasted on each, then the
 # tally of runs that lasted the whole time.
-# Usage: bot_tally.sh [DRIVER] [SECONDS] [FIRST_SEED] [LAST_SEED]
-#   defaults: build/quorvane-drive, 120 s, seeds 1 to 10. Runs three at a time.
+# Usage: bot_tally.sh [--world NAME] [DRIVER] [SECONDS] [FIRST_SEED] [LAST_SEED]
+#   --world: the normal world the runs start in, by its folder under assets/pieces (harbour, canyon, ...);
+#   defaults: the first world of the line, build/quorvane-drive, 120 s, seeds 1 to 10. Runs three at a time.
 #   BOT_LOGS=FOLDER keeps each run's output (with QUORVANE_BOT_TRACE=1, the autopilot's decisions) there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+world=
+if [[ ${1:-} == --world ]]; then
+    world=$2
+    shift 2
+fi
 driver=${1:-$root/build/quorvane-drive}
 seconds=${2:-120}
 first=${3:-1}
@@ -13,14 +19,24 @@ last=${4:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/run.txt" <<EOF
+# A world's scene is the entry of the pool's scene list that lays its pieces.
+start=
+if [[ -n $world ]]; then
+    scene=$("$root/tools/drive/world_scene.sh" "$world")
+    start="set indexTypeTerrain $scene
+set indexRunTerrain 0
+set pointRunTerrain 0"
+fi
+
+cat >"$work/run.txt" <<SCRIPT
 until scene LoadData 10
 set gameGuide NO
+$start
 until scene MainGame 60
 wait 1
 tap ClickPlayGame
 bot $seconds
-EOF
+SCRIPT
 
 play() {
     local seed=$1 data
@@ -46,4 +62,4 @@ for seed in $(seq "$first" "$last"); do
         cp "$work/seed$seed.log" "$BOT_LOGS/"
     fi
 done
-echo "lasted $seconds s on $whole of $runs seeds"
+echo "lasted $seconds s${world:+ in $world} on $whole of $runs seeds"

@@ -77,6 +77,7 @@ bool Driver::Run(const Command& c, std::string& error) {
     if (c.name == "stats") return Stats();
     if (c.name == "monkey") return Monkey(c, error);
     if (c.name == "bot") return RunBot(c, error);
+    if (c.name == "tour") return RunTour(c, error);
     if (c.name == "draw") {
         if (c.args[0] != "on" && c.args[0] != "off") {
             error = "draw takes on or off";

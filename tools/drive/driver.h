@@ -30,6 +30,10 @@ private:
     bool Stats();
     bool Monkey(const Command& c, std::string& error);
     bool RunBot(const Command& c, std::string& error);
+    /// `tour SECONDS`: the autopilot plays on through revives and new runs, then prints what it met (bot_tour.cpp).
+    bool RunTour(const Command& c, std::string& error);
+    /// Taps a visible button by its handler's name; false when none is shown.
+    bool TapIfShown(const std::string& name);
     void DragPixels(engine::Vec2 from, engine::Vec2 to, int frames);
     engine::Vec2 ReferenceToPixels(engine::Vec2 reference) const;
     bool ReadField(const std::string& name, std::string& value, std::string& error);

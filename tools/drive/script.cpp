@@ -27,6 +27,7 @@ const std::map<std::string, Arity>& Commands() {
         {"shot", {1, 1, "shot FILE.png"}},
         {"draw", {1, 1, "draw on|off"}},
         {"bot", {1, 1, "bot SECONDS"}},
+        {"tour", {1, 1, "tour SECONDS"}},
         {"monkey", {1, 1, "monkey SECONDS"}},
         {"stats", {0, 0, "stats"}},
     };

@@ -72,11 +72,18 @@ void Solids(const Node& node, int terrain, float speed, float pace, drive::Bot::
     for (const auto& child : node.Children()) Solids(*child, terrain, speed, pace, view);
 }
 
-void Floors(const Node& node, int terrain, std::vector<engine::AxisBox>& out) {
+struct Floor {
+    engine::AxisBox box;
+    bool water = false;
+};
+
+/// The line's floor, and water below it that the runner rides on a boat.
+void Floors(const Node& node, int terrain, std::vector<Floor>& out) {
     if (!node.Active()) return;
     if (const auto* c = node.Get<engine::BoxCollider>(); c && node.Layer() == terrain && !c->isTrigger) {
         const engine::AxisBox box = c->Bounds();
-        if (std::abs(box.max.y) < kFloorTop) out.push_back(box);
+        const bool water = node.tag == "WaterSurface";
+        if (water || std::abs(box.max.y) < kFloorTop) out.push_back({box, water});
     }
     for (const auto& child : node.Children()) Floors(*child, terrain, out);
 }
@@ -154,7 +161,7 @@ drive::Bot::View Stretch::ViewAt(float speed, float pace) const {
     drive::Bot::View view;
     view.speed = speed;
     const int terrain = world.LayerIndex("WQJ-Terrain");
-    std::vector<engine::AxisBox> floors;
+    std::vector<Floor> floors;
     for (const Node* root : roots) {
         Solids(*root, terrain, speed, pace, view);
         Floors(*root, terrain, floors);
@@ -162,10 +169,14 @@ drive::Bot::View Stretch::ViewAt(float speed, float pace) const {
     for (int lane = -2; lane <= 2; ++lane) {
         const float x = kLaneWidth * static_cast<float>(lane);
         auto& floor = view.floor[lane + 2];
-        for (float z = 0; z <= length; z += drive::Bot::kFloorStep)
-            floor.push_back(std::any_of(floors.begin(), floors.end(), [&](const engine::AxisBox& b) {
-                return x >= b.min.x && x <= b.max.x && z >= b.min.z && z <= b.max.z;
-            }));
+        for (float z = 0; z <= length; z += drive::Bot::kFloorStep) {
+            drive::Bot::Ground ground;
+            for (const Floor& f : floors)
+                if (x >= f.box.min.x && x <= f.box.max.x && z >= f.box.min.z && z <= f.box.max.z &&
+                    f.box.max.y > ground.height)
+                    ground = {f.box.max.y, f.water};
+            floor.push_back(ground);
+        }
     }
     return view;
 }

@@ -19,8 +19,8 @@ namespace {
 
 using engine::Node;
 
-/// The worlds whose pieces are held to these rules; a world joins once its pieces pass.
-const char* const kCheckedWorlds[] = {"harbour", "lantern"};
+/// The normal worlds, whose pieces are held to these rules: a new world is one more name here.
+const char* const kCheckedWorlds[] = {"harbour", "canyon", "lantern"};
 
 /// Top speed: the ceiling of the game's speed factor at the start of a run, at the track's units per speed unit.
 constexpr float kTrackUnitsPerSpeed = 37;
@@ -89,13 +89,38 @@ TEST_F(PieceWays, TheSearchFindsNoWayWhereThereIsNone) {
     // A wall across the three lanes there are: the search must not slip past it.
     drive::Bot::View view;
     view.speed = 58;
-    view.floor[0].assign(40, false);
-    view.floor[4].assign(40, false);
+    view.floor[0].assign(40, {});
+    view.floor[4].assign(40, {});
     for (int lane = -1; lane <= 1; ++lane)
         view.solids.push_back({{5.0f * lane - 2.1f, 0, 60}, {5.0f * lane + 2.1f, 5.9f, 61.6f}, -58});
     const drive::Bot::Plan plan = drive::Bot::Search(view, {}, 120);
     EXPECT_LT(plan.lasts, 120);
     EXPECT_GE(plan.lasts, 55);  // he meets it a second in
+}
+
+TEST_F(PieceWays, AFloorAboveTheRunnerIsNoGroundButABoatClimbsOutOfTheWater) {
+    // Three lanes of water a little below the line, then the line's floor: afloat he climbs out onto it; fallen
+    // through, below the water and the floor, he never comes back up onto either.
+    drive::Bot::View view;
+    view.speed = 40;
+    for (int lane = -2; lane <= 2; ++lane)
+        for (int i = 0; i < 40; ++i)
+            view.floor[lane + 2].push_back(lane < -1 || lane > 1 ? drive::Bot::Ground{}
+                                           : i < 10              ? drive::Bot::Ground{-0.6f, true}
+                                                                 : drive::Bot::Ground{0, false});
+    drive::Bot::Body afloat;
+    afloat.y = -0.6f;
+    afloat.boat = true;
+    const drive::Bot::Plan out = drive::Bot::Search(view, afloat, 120);
+    EXPECT_EQ(out.lasts, 120);
+    const auto path = drive::Bot::Follow(view, afloat, out);
+    EXPECT_NEAR(path.back().y, 0, 0.01f);
+    EXPECT_FALSE(path.back().boat);
+
+    drive::Bot::Body under;
+    under.y = -1.5f;
+    under.drop = 5;
+    EXPECT_LT(drive::Bot::Search(view, under, 120).lasts, 10);
 }
 
 /// The box around every mesh drawn under a node, in world space.
