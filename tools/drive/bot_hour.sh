@@ -20,12 +20,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 start=
-if [[ -n $world ]]; then
-    scene=$("$root/tools/drive/world_scene.sh" "$world")
-    start="set indexTypeTerrain $scene
-set indexRunTerrain 0
-set pointRunTerrain 0"
-fi
+[[ -z $world ]] || start=$("$root/tools/drive/world_scene.sh" --start "$world")
 cat >"$work/tour.txt" <<SCRIPT
 until scene LoadData 10
 set gameGuide NO

@@ -19,14 +19,9 @@ last=${4:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A world's scene is the entry of the pool's scene list that lays its pieces.
+# The runs begin at the chosen world's first piece.
 start=
-if [[ -n $world ]]; then
-    scene=$("$root/tools/drive/world_scene.sh" "$world")
-    start="set indexTypeTerrain $scene
-set indexRunTerrain 0
-set pointRunTerrain 0"
-fi
+[[ -z $world ]] || start=$("$root/tools/drive/world_scene.sh" --start "$world")
 
 cat >"$work/run.txt" <<SCRIPT
 until scene LoadData 10
