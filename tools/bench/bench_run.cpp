@@ -38,6 +38,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "measure.h"
 #include "scene_files.h"
 #include "script.h"
 #include "state/modules.h"
@@ -76,6 +77,8 @@ struct PlayFigures {
 };
 
 using Clock = std::chrono::steady_clock;
+using drive::Percentile;
+using drive::ResidentMegabytes;
 
 double ThreadCpuMs() {
     timespec now{};
@@ -84,21 +87,6 @@ double ThreadCpuMs() {
 }
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
-    return values[i];
-}
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
 
 /// Runs one driver command; a command that fails is reported and ends the benchmark unless `mayFail`.
 bool Command(drive::Driver& driver, const std::string& line, bool mayFail = false) {

@@ -12,27 +12,13 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
+#include "measure.h"
 #include "state/modules.h"
 #include "state/modules_reflection.h"
 
 namespace drive {
 
 namespace {
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, static_cast<size_t>(p * (values.size() - 1) + 0.5));
-    return values[i];
-}
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0;
-}
 
 void HashNode(const engine::Node& node, uint64_t& h) {
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
